@@ -1,0 +1,43 @@
+#include "core/PF.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A level-sized key-record text: a header, several 9x9 grids and a long drop script.
+std::string level_text() {
+    std::string grid;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c)
+            grid += (c ? "," : "") + std::to_string((r * 9 + c) % 7);
+        grid += "\r\n";
+    }
+    std::string text = PF::create_key("row_count", 9) + PF::create_key("column_count", 9);
+    for (const char* name : {"symbol", "bar", "from", "new", "road", "lock", "stone", "shadow"})
+        text += PF::create_key(name, "\r\n" + grid);
+    std::string drops;
+    for (int i = 0; i < 200; ++i)
+        drops += std::to_string(i % 6) + ",";
+    text += PF::create_key("drop", drops);
+    return PF::create_key("level", text);
+}
+
+void BM_PFKey(benchmark::State& state) {
+    const std::string text = level_text();
+    for (auto _ : state) {
+        std::string level = PF::key(text, "level");
+        benchmark::DoNotOptimize(PF::key(level, "shadow"));
+        benchmark::DoNotOptimize(PF::key(level, "drop"));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_PFKey);
+
+void BM_PFParseMatrix(benchmark::State& state) {
+    const std::string grid = PF::key_format(PF::key(level_text(), "level"), "symbol");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PF::parse_matrix(grid, ",", 9, 9, 0));
+}
+BENCHMARK(BM_PFParseMatrix);
+
+} // namespace

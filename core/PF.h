@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+template <class T> using Matrix = std::vector<std::vector<T>>;
+
+// Text helpers of the whole game: the key-record format ([name]value[name]), splitting and
+// replacing, value-to-text forms, grid texts into matrices, whole-file reads and writes and
+// distinct random indices. Nothing here logs or throws; every bad input has a plain result.
+class PF {
+public:
+    PF() = default;
+    ~PF() = default;
+
+    static std::string key(const std::string& text, const std::string& name);
+    static std::string key_format(const std::string& text, const std::string& name);
+    static std::string key_tmx_matrix(const std::string& text, const std::string& layer);
+
+    template <class T> static std::string create_key(const std::string& name, const T& value) {
+        return "[" + name + "]" + tostring(value) + "[" + name + "]\r\n";
+    }
+
+    static std::string tostring(std::int64_t value);
+    static std::string tostring(int value);
+    static std::string tostring(float value);
+    static std::string tostring(bool value);
+    static std::string tostring(const std::string& value) { return value; }
+    static std::string tostring(const char* value) { return value ? value : ""; }
+
+    static void format_string(std::string& text);
+    static void replaceall(std::string& text, const std::string& pattern,
+                           const std::string& replacement);
+    static std::vector<std::string> spilt(const std::string& text, const std::string& separator);
+
+    static Matrix<int> parse_matrix(std::string text, const std::string& separator, int rows,
+                                    int cols, int fill);
+    static Matrix<std::string> parse_matrix_string(std::string text, const std::string& separator,
+                                                   int rows, int cols, const std::string& fill);
+    static Matrix<int> parse_matrix_int(std::string text, const std::string& separator, int, int);
+
+    // Negative sizes give an empty matrix (or empty rows).
+    template <class T> static Matrix<T> create_matrix(int rows, int cols, const T& fill) {
+        if (rows < 0) rows = 0;
+        if (cols < 0) cols = 0;
+        return Matrix<T>(static_cast<std::size_t>(rows),
+                         std::vector<T>(static_cast<std::size_t>(cols), fill));
+    }
+
+    static std::string read_string(const std::string& name);
+    static void write_string(const std::string& name, const std::string& text);
+    static void write_string(const std::string& directory, const std::string& name,
+                             const std::string& text);
+    static std::string read_asset_string(const std::string& asset_path);
+
+    static std::vector<int> random_sample(int n, int k);
+
+    // Text to number as the C library's atoi/atol/atof read it (leading blanks, optional sign,
+    // leading digits, 0 when no number), independent of the process locale and saturating
+    // instead of overflowing.
+    static int to_int(const std::string& text);
+    static std::int64_t to_int64(const std::string& text);
+    static double to_double(const std::string& text);
+
+    // A bare file name that stays inside the writable directory (see PF.cpp for the rule).
+    static bool is_safe_name(const std::string& name);
+};
