@@ -1,0 +1,54 @@
+#include "platform/JavaBridge.h"
+
+#include "platform/ScriptedJavaBridge.h"
+
+namespace plat {
+namespace {
+
+JavaBridge* installed = nullptr;
+
+} // namespace
+
+JavaBridge& JavaBridge::get() {
+    return installed ? *installed : ScriptedJavaBridge::get();
+}
+
+void JavaBridge::install(JavaBridge* bridge) {
+    installed = bridge;
+}
+
+std::optional<JavaValue> JavaBridge::checked_call(JavaType result, const std::string& class_name,
+                                                  const std::string& method,
+                                                  const std::string& signature,
+                                                  const JavaArgs& args) {
+    const auto parsed = JavaSignature::parse(signature);
+    if (!parsed || parsed->result() != result || !parsed->fits(args)) return std::nullopt;
+    auto answer = invoke(JavaCall{class_name, method, signature, args, result});
+    if (!answer || java_type_of(*answer) != result) return std::nullopt;
+    return answer;
+}
+
+bool JavaBridge::call_void(const std::string& class_name, const std::string& method,
+                           const std::string& signature, const JavaArgs& args) {
+    return checked_call(JavaType::Void, class_name, method, signature, args).has_value();
+}
+
+std::optional<std::int64_t> JavaBridge::call_long(const std::string& class_name,
+                                                  const std::string& method,
+                                                  const std::string& signature,
+                                                  const JavaArgs& args) {
+    const auto answer = checked_call(JavaType::Long, class_name, method, signature, args);
+    if (!answer) return std::nullopt;
+    return std::get<std::int64_t>(*answer);
+}
+
+std::optional<std::string> JavaBridge::call_text(const std::string& class_name,
+                                                 const std::string& method,
+                                                 const std::string& signature,
+                                                 const JavaArgs& args) {
+    auto answer = checked_call(JavaType::Text, class_name, method, signature, args);
+    if (!answer) return std::nullopt;
+    return std::get<std::string>(std::move(*answer));
+}
+
+} // namespace plat
