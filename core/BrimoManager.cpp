@@ -2,7 +2,11 @@
 
 #include "core/EventTracker.h"
 #include "core/PFJava.h"
+#include "level/CellGenerator.h"
+#include "level/LevelTargets.h"
 #include "level/StageLevelList.h"
+#include "platform/ShaderProgram.h"
+#include "platform/SkeletonData.h"
 #include "progress/CompetitionState.h"
 #include "progress/DailyState.h"
 #include "progress/PlayerProfile.h"
@@ -64,6 +68,10 @@ BrimoManager::BrimoManager()
 // old one owned, so the sub-managers go with it.
 BrimoManager::~BrimoManager() {
     delete stage_list;
+    delete level_targets;
+    delete refill_generator;
+    delete egg_generator;
+    delete good_egg_generator;
     delete player_profile;
     delete daily_state;
     delete task_book;

@@ -3,11 +3,20 @@
 #include "core/PF.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 
+namespace plat {
+class ShaderProgram;
+class SkeletonData;
+} // namespace plat
+
+class CellGenerator;
 class CompetitionState;
 class DailyState;
 class EventTracker;
+class LevelTargets;
 class PlayerProfile;
 class RoleClothes;
 class SnowmanTask;
@@ -94,6 +103,11 @@ public:
     int last_started_level = -1;
     int last_level_fails = 0;
     StageLevelList* stage_list = nullptr;
+    // Objects of the running level, replaced at each level start.
+    LevelTargets* level_targets = nullptr;
+    CellGenerator* refill_generator = nullptr;   // "radio"
+    CellGenerator* egg_generator = nullptr;      // "radio_egg"
+    CellGenerator* good_egg_generator = nullptr; // "radio_egg_good"
 
     // Sub-managers, created in this order by the constructor.
     PlayerProfile* player_profile = nullptr;
@@ -127,6 +141,26 @@ public:
     std::string hand_over;
     std::string start_gift;
     std::string loading_picture = "sp_loading_help0";
+
+    // Skeleton data that the home page's preloader loads once and every level shares; a file
+    // that failed to load leaves its slot empty.
+    using SkeletonRef = std::shared_ptr<const plat::SkeletonData>;
+    SkeletonRef symbol_skeletons; // the special pieces (JSON skeleton)
+    SkeletonRef snowman_skeleton;
+    SkeletonRef butterfly_tool_skeleton;
+    SkeletonRef rocket_tool_skeleton;
+    SkeletonRef same_tool_skeleton;
+    SkeletonRef cross_tool_skeleton;
+    SkeletonRef role_under_ice_1;
+    SkeletonRef role_under_ice_2;
+    SkeletonRef bird_skeleton;
+    SkeletonRef duck_skeleton;
+    SkeletonRef stone_crush_skeleton;
+    SkeletonRef move_stone_crush_skeleton;
+    std::map<int, SkeletonRef> map_back_skeletons; // keyed by map background number
+
+    // Blur program of the level scene's dialogs; empty when it cannot be built.
+    std::shared_ptr<plat::ShaderProgram> blur_state;
 
 private:
     void of_read_app_settings(const std::string& settings);

@@ -1,7 +1,10 @@
 #include "core/BrimoManager.h"
 
 #include "core/EventTracker.h"
+#include "level/CellGenerator.h"
+#include "level/LevelTargets.h"
 #include "level/StageLevelList.h"
+#include "platform/FileUtils.h"
 #include "platform/ScriptedJavaBridge.h"
 #include "progress/CompetitionState.h"
 #include "progress/PlayerProfile.h"
@@ -73,8 +76,14 @@ TEST_F(BrimoManagerTest, RebuildGivesAFreshManager) {
     g->hand_over = "from_pause_retry";
     g->player_profile->money1 = 7;
     g->of_load_stage_model("001");
+    // The old manager's level objects go with it (the leak check sees any that stay).
+    g->level_targets = new LevelTargets("");
+    g->refill_generator = new CellGenerator("", 6);
+    g->egg_generator = new CellGenerator("", 6);
+    g->good_egg_generator = new CellGenerator("", 6);
     BrimoManager::of_rebuild_global();
     EXPECT_EQ(g->hand_over, "");
+    EXPECT_EQ(g->level_targets, nullptr);
     EXPECT_EQ(g->player_profile->money1, 100);
     EXPECT_EQ(g->stage_list, nullptr);
 }
@@ -128,6 +137,20 @@ TEST_F(BrimoManagerTest, OnlyExactFalseClearsAndExactTrueSets) {
                         g->ib_use_social})
             EXPECT_EQ(on, c.set) << c.value;
     }
+}
+
+TEST_F(BrimoManagerTest, BundledPackageSettingsKeepTheDefaults) {
+    plat::FileUtils::get().set_search_paths({std::string(M3_SOURCE_DIR) + "/assets"});
+    g->of_init();
+    g->of_apply_package_settings();
+    EXPECT_EQ(g->same_bomb_type, 1);
+    EXPECT_TRUE(g->pub_layergame_doclear_first && g->pub_auto_match && g->pub_auto_clear);
+    EXPECT_TRUE(g->pub_video_show_magic_effect && g->pub_video_show_chess_board);
+    EXPECT_FALSE(g->pub_green_model || g->pub_video_down_one_direct || g->ib_use_line_movie);
+    EXPECT_EQ(g->language, "en");
+    EXPECT_EQ(g->player_profile->money1, 100);
+    EXPECT_TRUE(toasts().empty());
+    EXPECT_FALSE(has_saved(kRewardCountFile));
 }
 
 TEST_F(BrimoManagerTest, SameBombTypeKeepsOnlyTwoOrThree) {
