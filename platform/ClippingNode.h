@@ -9,7 +9,9 @@ namespace plat {
 // has none). The stencil is kept, not part of the tree.
 class ClippingNode : public Node {
 public:
-    static ClippingNode* create(Node* stencil = nullptr) { return plat::create<ClippingNode>(stencil); }
+    static ClippingNode* create(Node* stencil = nullptr) {
+        return plat::create<ClippingNode>(stencil);
+    }
     bool init(Node* stencil) {
         stencil_ = stencil;
         return true;

@@ -28,10 +28,10 @@ void ParticleSystem::reset_system() {
 void ParticleSystem::advance_content_time(float dt) {
     if (finished_) return;
     elapsed_ += dt;
-    if (active_ && def_.duration >= 0 && elapsed_ + 1e-6f >= def_.duration) stop_system();
+    if (active_ && def_.duration >= 0 && elapsed_ + 1e-6 >= def_.duration) stop_system();
     if (active_) return;
-    float end_of_emission = stopped_at_ < 0 ? 0 : stopped_at_;
-    if (elapsed_ + 1e-6f < end_of_emission + def_.life + def_.life_variance) return;
+    double end_of_emission = stopped_at_ < 0 ? 0 : stopped_at_;
+    if (elapsed_ + 1e-6 < end_of_emission + def_.life + def_.life_variance) return;
     finished_ = true;
     if (auto_remove_) remove_from_parent();
 }

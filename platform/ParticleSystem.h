@@ -65,7 +65,7 @@ public:
     // Emitting now; finished once emission has ended and its particles have died.
     bool is_active() const { return active_; }
     bool is_finished() const { return finished_; }
-    float elapsed() const { return elapsed_; }
+    float elapsed() const { return float(elapsed_); }
     // Particles alive as far as the stand-in tells: the total while emitting, none when done.
     int particle_count() const { return finished_ ? 0 : def_.total; }
     void stop_system();
@@ -77,7 +77,7 @@ private:
     ParticleDef def_;
     std::string file_;
     std::shared_ptr<SpriteFrame> frame_;
-    float elapsed_ = 0, stopped_at_ = -1;
+    double elapsed_ = 0, stopped_at_ = -1;
     bool active_ = true, finished_ = false, auto_remove_ = false;
 };
 

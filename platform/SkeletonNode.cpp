@@ -6,8 +6,8 @@
 namespace plat {
 namespace {
 
-constexpr float time_epsilon = 1e-6f;
-constexpr float never = std::numeric_limits<float>::infinity();
+constexpr double time_epsilon = 1e-6;
+constexpr double never = std::numeric_limits<double>::infinity();
 
 } // namespace
 
@@ -72,7 +72,7 @@ bool SkeletonNode::is_looping(int track) const {
 
 float SkeletonNode::track_time(int track) const {
     auto it = tracks_.find(track);
-    return it != tracks_.end() && it->second.current ? it->second.current->time : 0.f;
+    return it != tracks_.end() && it->second.current ? float(it->second.current->time) : 0.f;
 }
 
 std::size_t SkeletonNode::queued_count(int track) const {
@@ -113,16 +113,16 @@ std::optional<Vec2> SkeletonNode::bone_position(const std::string& bone) const {
 }
 
 void SkeletonNode::advance_content_time(float dt) {
-    dt *= time_scale_;
-    if (!(dt > 0)) return;
+    double scaled = double(dt) * time_scale_;
+    if (!(scaled > 0)) return;
     std::vector<int> indices;
     for (const auto& [index, track] : tracks_)
         indices.push_back(index);
     for (int index : indices)
-        advance_track(index, dt);
+        advance_track(index, scaled);
 }
 
-void SkeletonNode::advance_track(int index, float dt) {
+void SkeletonNode::advance_track(int index, double dt) {
     // Each turn ends a pass or starts a queued animation; the bound keeps zero-length loops
     // to a pass per frame.
     for (int turn = 0; turn < 64; ++turn) {
@@ -131,12 +131,12 @@ void SkeletonNode::advance_track(int index, float dt) {
         Track& track = it->second;
         Entry& c = *track.current;
         bool held = !c.loop && c.passes > 0;
-        float until_end = held ? never : c.duration - c.pass_time;
-        float until_next = never;
+        double until_end = held ? never : c.duration - c.pass_time;
+        double until_next = never;
         if (!track.queue.empty()) {
             const Entry& next = track.queue.front();
-            until_next = next.delay > 0 ? std::max(0.f, next.delay - c.time)
-                                        : (held ? 0.f : until_end);
+            until_next =
+                next.delay > 0 ? std::max(0.0, next.delay - c.time) : (held ? 0.0 : until_end);
         }
         if (dt + time_epsilon < until_end && dt + time_epsilon < until_next) {
             c.time += dt;
@@ -144,16 +144,16 @@ void SkeletonNode::advance_track(int index, float dt) {
             return;
         }
         if (until_end <= until_next) {
-            float used = std::max(0.f, until_end);
-            dt = std::max(0.f, dt - used);
+            double used = std::max(0.0, until_end);
+            dt = std::max(0.0, dt - used);
             c.time += used;
             bool zero_length_loop = c.loop && c.duration <= time_epsilon;
             if (!end_pass(index, track)) return;
             if (zero_length_loop) return;
             continue;
         }
-        float used = std::max(0.f, until_next);
-        dt = std::max(0.f, dt - used);
+        double used = std::max(0.0, until_next);
+        dt = std::max(0.0, dt - used);
         c.time += used;
         c.pass_time += used;
         start_next(track);
@@ -163,7 +163,7 @@ void SkeletonNode::advance_track(int index, float dt) {
 bool SkeletonNode::end_pass(int index, Track& track) {
     Entry& c = *track.current;
     c.passes += 1;
-    c.pass_time = c.loop ? 0.f : c.duration;
+    c.pass_time = c.loop ? 0.0 : c.duration;
     std::string name = c.name;
     int passes = c.passes;
     bool next_waits_for_end = !track.queue.empty() && track.queue.front().delay <= 0;

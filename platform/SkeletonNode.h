@@ -85,10 +85,10 @@ private:
     struct Entry {
         std::string name;
         bool loop = false;
-        float delay = 0;
-        float duration = 0;
-        float time = 0;      // since it became current
-        float pass_time = 0; // within the current pass
+        double delay = 0;
+        double duration = 0;
+        double time = 0;      // since it became current
+        double pass_time = 0; // within the current pass
         int passes = 0;
     };
     struct Track {
@@ -99,7 +99,7 @@ private:
 
     Entry make_entry(const std::string& name, bool loop, float delay) const;
     void start_next(Track& track);
-    void advance_track(int index, float dt);
+    void advance_track(int index, double dt);
     // Ends the current pass; false when the listener changed the track.
     bool end_pass(int index, Track& track);
 

@@ -42,7 +42,9 @@ public:
     bool is_flipped_y() const { return flipped_y_; }
     void set_additive_blend(bool additive) { additive_ = additive; }
     bool is_additive_blend() const { return additive_; }
-    void set_shader_program(std::shared_ptr<ShaderProgram> program) { shader_ = std::move(program); }
+    void set_shader_program(std::shared_ptr<ShaderProgram> program) {
+        shader_ = std::move(program);
+    }
     const std::shared_ptr<ShaderProgram>& shader_program() const { return shader_; }
 
 private:

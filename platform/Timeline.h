@@ -38,7 +38,9 @@ public:
 
     void set_speed(float speed) { speed_ = speed > 0 ? speed : 0; }
     float speed() const { return speed_; }
-    void set_last_frame_callback(std::function<void()> callback) { callback_ = std::move(callback); }
+    void set_last_frame_callback(std::function<void()> callback) {
+        callback_ = std::move(callback);
+    }
     void clear_last_frame_callback() { callback_ = nullptr; }
 
     int current_frame() const { return int(position_ + frame_epsilon()); }

@@ -1,6 +1,7 @@
 #include "platform/testkit/Harness.h"
 
 #include "platform/Application.h"
+#include "platform/ContentReset.h"
 #include "platform/FileUtils.h"
 #include "platform/KeyHandler.h"
 #include "platform/Log.h"
@@ -80,6 +81,7 @@ void Harness::reset_all() {
     FileUtils::get().reset();
     FileUtils::get().set_writable_dir(temp_.path());
     Log::get().clear();
+    reset_content_state();
 }
 
 void Harness::set_visible_size(Size size) {
