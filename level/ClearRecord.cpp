@@ -1,0 +1,35 @@
+#include "level/ClearRecord.h"
+
+#include "board/rules/HitKind.h"
+
+#include <algorithm>
+#include <cmath>
+
+void ClearRecord::of_reset() {
+    *this = ClearRecord();
+}
+
+void ClearRecord::of_add_hit(std::int32_t hit, std::int32_t cleared_type) {
+    hits.push_back(hit);
+    if (cleared_type < 0) return;
+    const std::size_t index = hits.size() - 1;
+    if (hit_types.size() <= index) hit_types.resize(index + 1, -1);
+    hit_types[index] = cleared_type;
+}
+
+bool ClearRecord::of_has_hit(std::int32_t hit) const {
+    return std::find(hits.begin(), hits.end(), hit) != hits.end();
+}
+
+void ClearRecord::of_set_effect_time_post(const GridPos& source, const GridPos& target,
+                                          std::int32_t hit) {
+    const double dr = static_cast<double>(source.row) - target.row;
+    const double dc = static_cast<double>(source.col) - target.col;
+    const double step = (hit == HIT_LINE || hit == HIT_BOMB) ? 0.03 : 0.1;
+    const float d = static_cast<float>(std::max(0.0, step * std::sqrt(dr * dr + dc * dc) - 0.1));
+    if (delay > d) delay = d;
+    const bool only_area_hits = std::all_of(hits.begin(), hits.end(), [](std::int32_t h) {
+        return h == HIT_LINE || h == HIT_BOMB || h == HIT_COLOR || h == HIT_STONE_GROUP;
+    });
+    if (only_area_hits && delay < 0.0001f) delay = d;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "board/rules/GridPos.h"
+
+#include <cstdint>
+#include <vector>
+
+// The hits planned for one board square in one clear step, with what the clear spreads there
+// and when its effect plays. The level model keeps one per board position.
+struct ClearRecord {
+    std::vector<std::int32_t> hits;      // HitKind values, in the order they were planned
+    std::vector<std::int32_t> hit_types; // content kind each scan hit found, -1 where none
+    std::int32_t footcloth = 0;          // 1: the clear spreads footcloth to this square
+    float delay = 0.0f;                  // seconds before the square's area light
+    std::int32_t follow_tool = 0;        // 14 or 15 when a carrying fish landed here
+    GridPos follow_pos;                  // where that carried special acts
+
+    // Back to the defaults, as before each clear plan.
+    void of_reset();
+    // Appends a hit; a cleared type of 0 or more is stored at the index of the hit, earlier
+    // missing types filled with -1.
+    void of_add_hit(std::int32_t hit, std::int32_t cleared_type = -1);
+    bool of_has_hit(std::int32_t hit) const;
+    // Lowers the effect delay toward the one of a hit travelling from source to target.
+    void of_set_effect_time_post(const GridPos& source, const GridPos& target, std::int32_t hit);
+};
