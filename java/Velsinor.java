@@ -29,6 +29,10 @@ public final class Velsinor {
         return null;
     }
 
+    public static String of_broken_text() {
+        return "a\ud800b\udc00";
+    }
+
     // Commands without arguments.
     public static void of_rate() { record("of_rate"); }
     public static void of_purchase_get_id_infos() { record("of_purchase_get_id_infos"); }

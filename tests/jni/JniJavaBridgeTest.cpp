@@ -1,10 +1,15 @@
 #include "platform/jni/JniJavaBridge.h"
 #include "core/PFJava.h"
+#include "platform/JavaNatives.h"
+#include "platform/Stage.h"
+#include "platform/jni/JniNatives.h"
+#include "platform/testkit/Harness.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdarg>
 #include <cstdio>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -37,11 +42,14 @@ JavaVM* the_vm() {
         JavaVMOption options[] = {
             {const_cast<char*>(class_path.c_str()), nullptr},
             {const_cast<char*>("-Xcheck:jni"), nullptr},
+            // Small and single-threaded collection: many of these VMs run side by side.
+            {const_cast<char*>("-Xmx64m"), nullptr},
+            {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
             {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&capture_vm_output)},
         };
         JavaVMInitArgs init{};
         init.version = JNI_VERSION_1_8;
-        init.nOptions = 3;
+        init.nOptions = static_cast<jint>(std::size(options));
         init.options = options;
         JavaVM* made = nullptr;
         JNIEnv* env = nullptr;
@@ -76,6 +84,7 @@ protected:
         ASSERT_TRUE(bridge->call_void("Velsinor", "set_query_answer", "(J)V", {answer}));
     }
 
+    plat::testkit::Harness harness;
     std::unique_ptr<plat::JniJavaBridge> bridge;
     JNIEnv* env = nullptr;
 };
@@ -131,6 +140,10 @@ TEST_F(JniJavaBridgeTest, AThrowingMethodIsMissingAndLeavesNoExceptionPending) {
 TEST_F(JniJavaBridgeTest, TextAndNumberResultsComeBack) {
     EXPECT_EQ(PFJava::of_static_app_version_name("none"), "3.1.4-\xC3\xA9\xF0\x9F\x98\x80");
     EXPECT_EQ(bridge->call_text("Velsinor", "of_null_text", "()Ljava/lang/String;"), "");
+    // Lone surrogates cannot be written in UTF-8; each comes back as U+FFFD.
+    EXPECT_EQ(bridge->call_text("Velsinor", "of_broken_text", "()Ljava/lang/String;"),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD");
     EXPECT_EQ(PFJava::of_get_today_number(), 20240131);
     EXPECT_EQ(PFJava::of_get_yesterday_number(), 20240130);
 }
@@ -166,6 +179,34 @@ TEST_F(JniJavaBridgeTest, AnotherThreadIsAttachedOnItsFirstCall) {
     });
     worker.join();
     EXPECT_EQ(today, 20240131);
+}
+
+TEST_F(JniJavaBridgeTest, NativeMethodsReachTheGameOnlyInTheNextStepOnTheEngineThread) {
+    ASSERT_TRUE(plat::JniNatives::register_on(env, "HostActivity"));
+    std::vector<std::string> arrived;
+    std::vector<std::thread::id> threads;
+    std::vector<std::uint64_t> frames;
+    const auto note = [&](const std::string& event) {
+        arrived.push_back(event);
+        threads.push_back(std::this_thread::get_id());
+        frames.push_back(plat::Stage::get().frame_number());
+    };
+    plat::JavaNatives::set_handlers([&](const std::string& m) { note("ok " + m); },
+                                    [&] { note("fail"); });
+    harness.step(2);
+    ASSERT_TRUE(bridge->call_void("HostActivity", "deliver_ok", "(Ljava/lang/String;)V",
+                                  {"SKU_coins_1 \xC3\xA9"s}));
+    ASSERT_TRUE(bridge->call_void("HostActivity", "deliver_fail", "()V"));
+    EXPECT_TRUE(arrived.empty());
+    harness.step();
+    EXPECT_EQ(arrived, (std::vector<std::string>{"ok SKU_coins_1 \xC3\xA9", "fail"}));
+    EXPECT_EQ(threads, (std::vector<std::thread::id>(2, std::this_thread::get_id())));
+    EXPECT_EQ(frames, (std::vector<std::uint64_t>(2, 3)));
+}
+
+TEST_F(JniJavaBridgeTest, RegisteringOnAMissingClassFailsQuietly) {
+    EXPECT_FALSE(plat::JniNatives::register_on(env, "NoSuchActivity"));
+    EXPECT_FALSE(plat::JniNatives::register_on(env, "Velsinor")); // declares no native methods
 }
 
 } // namespace
