@@ -1,0 +1,173 @@
+#pragma once
+
+#include "core/PF.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace plat {
+class ShaderProgram;
+class SkeletonData;
+} // namespace plat
+
+class CellGenerator;
+class CompetitionState;
+class DailyState;
+class EventTracker;
+class LevelTargets;
+class PlayerProfile;
+class RoleClothes;
+class SnowmanTask;
+class StageLevelList;
+class TaskRewardBook;
+class WinStreakEvent;
+
+// The one game manager, reached through the global `g`. It is created when the library is
+// loaded, reads no file until its start-up `of_init`, and lives as long as the process. It
+// owns the long-lived sub-managers of the player's progress and the analytics tracker, holds
+// the package switches, the screen metrics, the running level's state, the sound switches and
+// the values that one scene or dialog hands to the next.
+class BrimoManager {
+public:
+    BrimoManager();
+    ~BrimoManager();
+    BrimoManager(const BrimoManager&) = delete;
+    BrimoManager& operator=(const BrimoManager&) = delete;
+
+    // Replaces `g` by a freshly constructed manager with new sub-managers, as at library load.
+    // Every test of game state starts from it.
+    static void of_rebuild_global();
+
+    // Start-up, once per run (the home page calls it): screen metrics, package switches, the
+    // last started level and its fails, the assist table, sound switches, the random seed,
+    // every sub-manager's saved state, the level set "001", the language, the blur state.
+    void of_init();
+    // Screen metrics and UI scale from the visible size (start-up step).
+    void of_set_screen_metrics(float width, float height);
+    // Run each time the level map is built: the package's unlock-all switch and the one-time
+    // coin reward of "config/apple_setting_coin_reward".
+    void of_apply_package_settings();
+    // Selects the level set: a new stage list from the mode's stage model and saved progress.
+    void of_load_stage_model(const std::string& mode_id);
+    // Builds the blur program state of the level scene's dialogs.
+    void of_create_blur_state();
+
+#ifdef M3_DEVELOPER_SWITCHES
+    // Developer switches of the home page's hidden button (its 30th tap): every level opens
+    // when the level map is built and the level layer shows its test-win button. Not saved.
+    void of_set_developer_unlock();
+    bool unlock_all_debug = false;
+    bool test_win_button = false;
+#endif
+    // Whether the level layer shows its test-win button; never in a build without developer
+    // switches.
+    bool is_test_win_shown() const;
+
+    // Package switches ("config/apple_setting").
+    int use_which_spine = 0;
+    bool ib_use_line_movie = false;
+    bool ib_use_social = false;
+    int same_bomb_type = 1;
+    bool pub_layergame_doclear_first = true;
+    bool pub_auto_match = true;
+    bool pub_auto_clear = true;
+    bool pub_green_model = false;
+    bool pub_video_show_magic_effect = true;
+    bool pub_video_show_chess_board = true;
+    bool pub_video_down_one_direct = false;
+    // "en" or "zh", or the package's two-letter choice.
+    std::string language;
+
+    // The level set and the running level.
+    std::string mode;      // "001" for the main levels
+    std::string mode_copy; // the second mode text, read by the tracker's level start
+    // Number of the level started last (index + 1); after a level-set load, the last passed
+    // index (at least 0).
+    int current_level = 0;
+    std::int64_t moves_total = 0;
+    std::int64_t moves_left = 0;
+    std::int64_t moves_used = 0;
+    std::int64_t time_total = 0;
+    std::int64_t time_left = 0;
+    std::int64_t time_used = 0;
+    std::string level_start_time;  // decimal seconds
+    bool first_time_level = false; // the running level had no best score yet
+    int continues_this_level = 0;
+    std::int64_t pause_snapshot = 0; // moves or seconds left when the level was paused
+    int need_passed_count = 20;
+    std::int64_t assist_level = 0; // 0, 3, 4 or 5: colour-repeat help of the refill
+    Matrix<int> assist_table;      // rows of (level number, fail threshold)
+    // Saved in "_qqq_vvv_kkk_ccc_ddd_0677" and "_0678".
+    int last_started_level = -1;
+    int last_level_fails = 0;
+    StageLevelList* stage_list = nullptr;
+    // Objects of the running level, replaced at each level start.
+    LevelTargets* level_targets = nullptr;
+    CellGenerator* refill_generator = nullptr;   // "radio"
+    CellGenerator* egg_generator = nullptr;      // "radio_egg"
+    CellGenerator* good_egg_generator = nullptr; // "radio_egg_good"
+
+    // Sub-managers, created in this order by the constructor.
+    PlayerProfile* player_profile = nullptr;
+    DailyState* daily_state = nullptr;
+    TaskRewardBook* task_book = nullptr;
+    SnowmanTask* snowman_task = nullptr;
+    WinStreakEvent* win_streak = nullptr;
+    RoleClothes* role_clothes = nullptr;
+    EventTracker* tracker = nullptr;
+    CompetitionState* competition = nullptr;
+
+    // Sound switches, saved by the pause dialog in "ib_sound" and "ib_music".
+    bool sound_on = true;
+    bool music_on = true;
+
+    // Screen metrics.
+    float width_scale_480 = 0;
+    float height_scale_800 = 0;
+    float visible_width = 0;
+    float visible_height = 0;
+    float scale_x_1080 = 0;
+    float scale_y_1920 = 0;
+    float ui_scale = 0; // the smaller of scale_x_1080 and scale_y_1920
+    // Visible height, less 30 x UI scale on screens taller than 16:9.
+    float usable_height = 0;
+
+    // Hand-overs between scenes and dialogs.
+    int open_dialog_count = 0;
+    int finish_counter = 0;
+    int sale_offers_shown = 0;
+    std::string hand_over;
+    std::string start_gift;
+    std::string loading_picture = "sp_loading_help0";
+
+    // Skeleton data that the home page's preloader loads once and every level shares; a file
+    // that failed to load leaves its slot empty.
+    using SkeletonRef = std::shared_ptr<const plat::SkeletonData>;
+    SkeletonRef symbol_skeletons; // the special pieces (JSON skeleton)
+    SkeletonRef snowman_skeleton;
+    SkeletonRef butterfly_tool_skeleton;
+    SkeletonRef rocket_tool_skeleton;
+    SkeletonRef same_tool_skeleton;
+    SkeletonRef cross_tool_skeleton;
+    SkeletonRef role_under_ice_1;
+    SkeletonRef role_under_ice_2;
+    SkeletonRef bird_skeleton;
+    SkeletonRef duck_skeleton;
+    SkeletonRef stone_crush_skeleton;
+    SkeletonRef move_stone_crush_skeleton;
+    std::map<int, SkeletonRef> map_back_skeletons; // keyed by map background number
+
+    // Blur program of the level scene's dialogs; empty when it cannot be built.
+    std::shared_ptr<plat::ShaderProgram> blur_state;
+
+private:
+    void of_read_app_settings(const std::string& settings);
+    void of_read_last_started_level();
+    void of_choose_language(const std::string& settings);
+    void of_unlock_all();
+    void of_grant_coin_reward();
+};
+
+extern BrimoManager* g;

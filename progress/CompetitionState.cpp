@@ -1,0 +1,28 @@
+#include "progress/CompetitionState.h"
+
+#include "core/PF.h"
+#include "progress/SavedRecord.h"
+
+namespace {
+
+constexpr const char* kCountKey = "competition_count";
+constexpr const char* kActiveKey = "competition_active";
+constexpr const char* kStartKey = "competition_start_time";
+constexpr const char* kEndKey = "competition_end_time";
+
+} // namespace
+
+void CompetitionState::of_load() {
+    std::string text = saved::read_record(file_name);
+    if (text.empty()) return;
+    count = saved::number(text, kCountKey);
+    active = saved::number(text, kActiveKey) == 1;
+    start_time = saved::number(text, kStartKey);
+    end_time = saved::number(text, kEndKey);
+}
+
+void CompetitionState::of_save() const {
+    PF::write_string(file_name,
+                     PF::create_key(kCountKey, count) + PF::create_key(kActiveKey, active) +
+                         PF::create_key(kStartKey, start_time) + PF::create_key(kEndKey, end_time));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The snowman building event: inside a one-day window the player adds one step per first win
+// until the snowman of 12 steps stands. Kept in a small key-record file of its own.
+class SnowmanTask {
+public:
+    SnowmanTask() = default;
+
+    // Reads the saved task; a missing or short file keeps the defaults (no window).
+    void of_load();
+    void of_save() const;
+
+    static constexpr int max_steps = 12;
+
+    std::string file_name = "_qqq_vvv_kkk_ccc_ddd_0691";
+    std::int64_t start_time = 0;
+    std::int64_t end_time = 0;
+    int steps = 0;
+};
