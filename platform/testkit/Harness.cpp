@@ -2,11 +2,14 @@
 
 #include "platform/Application.h"
 #include "platform/FileUtils.h"
+#include "platform/JavaBridge.h"
+#include "platform/JavaNatives.h"
 #include "platform/KeyHandler.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/ReleasePool.h"
 #include "platform/Scene.h"
+#include "platform/ScriptedJavaBridge.h"
 #include "platform/Stage.h"
 
 #include <cmath>
@@ -80,6 +83,9 @@ void Harness::reset_all() {
     FileUtils::get().reset();
     FileUtils::get().set_writable_dir(temp_.path());
     Log::get().clear();
+    JavaBridge::install(nullptr);
+    ScriptedJavaBridge::get().reset();
+    JavaNatives::set_handlers({}, {});
 }
 
 void Harness::set_visible_size(Size size) {

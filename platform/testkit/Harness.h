@@ -17,9 +17,10 @@ namespace plat::testkit {
 
 // One fully reset platform for one test: no scene, actions, updates, handlers or posted
 // calls; the clock at its default epoch; an empty log; no asset roots or overlay; a fresh
-// temporary writable directory; the visible size given. Later layers register their own
-// resets (caches, the game's manager) with `add_reset_hook`; they run at construction and at
-// destruction, before the platform's own reset.
+// temporary writable directory; the visible size given; the scripted Java stand-in as the Java
+// bridge, with nothing scripted or recorded, and no native-method handlers. Later layers register
+// their own resets (caches, the game's manager) with `add_reset_hook`; they run at construction and
+// at destruction, before the platform's own reset.
 //
 // Input helpers deliver their events at once and never step.
 class Harness {
