@@ -1,4 +1,5 @@
 #include "platform/Node.h"
+#include "platform/RefPtr.h"
 #include "platform/Scene.h"
 #include "platform/Stage.h"
 #include "platform/testkit/Harness.h"
@@ -126,6 +127,7 @@ TEST(NodeTree, EnterRunsParentFirstAndExitChildrenFirst) {
     plat::Stage::get().replace_scene(next);
     h.step();
     EXPECT_EQ(parent->running_scene_at_enter, next);
+    plat::RefPtr<Node> keep(parent);
     parent->remove_from_parent(false);
     EXPECT_EQ(log, (std::vector<std::string>{"enter parent", "enter child", "exit child",
                                              "exit parent"}));

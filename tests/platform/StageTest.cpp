@@ -179,8 +179,8 @@ TEST(SceneSwitch, SecondReplaceInTheSameFrameWins) {
 }
 
 TEST(SceneSwitch, OldSceneExitsAndIsCleanedUpBeforeTheNewOneEnters) {
+    std::vector<std::string> log; // outlives the harness, whose end exits the running scene
     Harness h;
-    std::vector<std::string> log;
     struct Probe : Scene {
         std::vector<std::string>* log = nullptr;
         void on_enter() override { log->push_back("enter " + name()); }
