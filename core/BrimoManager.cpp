@@ -7,8 +7,6 @@
 #include "level/LevelModel.h"
 #include "level/LevelTargets.h"
 #include "level/StageLevelList.h"
-#include "platform/ShaderProgram.h"
-#include "platform/SkeletonData.h"
 #include "platform/Stage.h"
 #include "progress/CompetitionState.h"
 #include "progress/DailyState.h"
@@ -170,7 +168,8 @@ void BrimoManager::of_load_stage_model(const std::string& mode_id) {
     current_level = static_cast<int>(std::max<std::int64_t>(stage_list->of_get_last_passed(), 0));
 }
 
-// The blur program of the level scene's dialogs is built here once shader programs exist.
+// Builds the blur program of the level scene's dialogs; until it is built here, the blur state
+// stays empty, as it does when the program cannot be built.
 void BrimoManager::of_create_blur_state() {}
 
 void BrimoManager::of_apply_package_settings() {

@@ -137,6 +137,18 @@ TEST_F(BrimoManagerTest, RandomDrawsAreSeededFromTheClockAtStartUp) {
     std::vector<int> at_epoch = first_draws(1'700'000'000.4);
     EXPECT_EQ(first_draws(1'700'000'000.9), at_epoch) << "whole seconds seed the draws";
     EXPECT_NE(first_draws(1'700'000'001.0), at_epoch);
+
+    // Only the start-up seeds: the later level-set loads and map builds go on with the draws.
+    BrimoManager::of_rebuild_global();
+    harness.set_epoch(1'700'000'000.4);
+    g->of_init();
+    std::vector<int> continued{RandomSource::next()};
+    harness.advance(5);
+    g->of_load_stage_model("001");
+    g->of_apply_package_settings();
+    for (int i = 1; i < 4; ++i)
+        continued.push_back(RandomSource::next());
+    EXPECT_EQ(continued, at_epoch);
 }
 
 TEST_F(BrimoManagerTest, OnlyExactFalseClearsAndExactTrueSets) {
