@@ -67,6 +67,38 @@ public:
 
     // ===== Target counts (LevelModelCounts.cpp) =====
 
+    // Board counts over the playable squares of the main grid.
+    int of_count_jelly() const;      // squares with jelly, whatever its layers
+    int of_count_jelly_bear() const; // bear anchors
+    // All playable squares when any has footcloth, else 0: the footcloth goal.
+    int of_count_footcloth_target() const;
+    int of_count_footcloth() const; // squares with footcloth: its progress
+
+    // The counts below look under coverings: a covered square is read from the shadow grid.
+    // Collect items of kind k; always stored into `goal`.
+    int of_cal_target_collect(int k, std::int64_t& goal) const;
+    // Automatic goals: when the level text holds the goal's marker (such as
+    // "[target_lock_auto]"), the board's count is stored into `goal`; otherwise `goal` keeps
+    // its value and the result is 0.
+    int of_cal_target_stone_0(const std::string& text, std::int64_t& goal) const;
+    int of_cal_target_stone_1(const std::string& text, std::int64_t& goal) const;
+    int of_cal_target_stone_10(const std::string& text, std::int64_t& goal) const;
+    int of_cal_target_stone_20(const std::string& text, std::int64_t& goal) const;
+    int of_cal_target_movestone(const std::string& text, std::int64_t& goal) const;
+    int of_cal_target_chocolate(const std::string& text, std::int64_t& goal) const;
+    int of_cal_target_lock(const std::string& text, std::int64_t& goal) const;
+    int of_cal_target_oil(const std::string& text, std::int64_t& goal) const;
+    int of_cal_target_firefly(const std::string& text, std::int64_t& goal) const; // hit points
+    int of_cal_target_move_static_stone(const std::string& text, std::int64_t& goal) const;
+    int of_cal_target_hard_move_stone(const std::string& text, std::int64_t& goal) const;
+    int of_cal_target_hardstone1(const std::string& text, std::int64_t& goal) const;
+    int of_cal_target_bottle(const std::string& text, std::int64_t& goal) const;
+
+    // The goal filling of a level start, on the model built from `text`: the board goals,
+    // the automatic goals, the collect goals, bears over jelly, then the shown goal list,
+    // without the score goal when two or more goals are shown.
+    void of_fill_level_targets(const std::string& text, LevelTargets& targets) const;
+
     // ===== Board queries (LevelModelQueries.cpp) =====
 
     // ===== State =====

@@ -17,9 +17,11 @@ namespace plat::testkit {
 
 // One fully reset platform for one test: no scene, actions, updates, handlers or posted
 // calls; the clock at its default epoch; an empty log; no asset roots or overlay; a fresh
-// temporary writable directory; the visible size given. Later layers register their own
-// resets (caches, the game's manager) with `add_reset_hook`; they run at construction and at
-// destruction, before the platform's own reset.
+// temporary writable directory; the visible size given; the scripted Java stand-in as the Java
+// bridge, with nothing scripted or recorded, and no native-method handlers. Later layers register
+// their own resets (caches, the game's manager) with `add_reset_hook`; they run at construction and
+// at destruction, after the running scene has been exited and cleaned up. The scene's exit hooks
+// run when the harness ends, so what they touch must outlive the harness.
 //
 // Input helpers deliver their events at once and never step.
 class Harness {
