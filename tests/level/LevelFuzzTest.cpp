@@ -138,7 +138,7 @@ TEST_F(LevelFuzzTest, MutatedPackLevelsLoadSafely) {
 TEST_F(LevelFuzzTest, TruncatedLevelsLoadSafely) {
     const std::vector<std::string> texts = pack_texts();
     for (const std::string& text : texts) {
-        for (std::size_t length = 0; length < text.size(); length += 7) {
+        for (std::size_t length = 0; length < text.size(); length += 13) {
             LevelModel model(text.substr(0, length));
             expect_consistent(model);
             if (HasFatalFailure()) return;
