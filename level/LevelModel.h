@@ -94,6 +94,10 @@ public:
     int of_cal_target_hardstone1(const std::string& text, std::int64_t& goal) const;
     int of_cal_target_bottle(const std::string& text, std::int64_t& goal) const;
 
+    // Playable squares holding content of kind `kind`, a covered square read from the
+    // shadow grid: the goods on the board that the refill compares with what is still wanted.
+    int of_count_symbol(int kind) const;
+
     // The goal filling of a level start, on the model built from `text`: the board goals,
     // the automatic goals, the collect goals, bears over jelly, then the shown goal list,
     // without the score goal when two or more goals are shown.
@@ -121,10 +125,12 @@ public:
     // Drop scripts; the refill consumes each list from its front.
     std::array<Matrix<std::vector<std::int32_t>>, kDropSteps> new_cell_data;
 
-    std::uint8_t help_active = 0;
+    std::uint8_t help_active = 0; // the tutorial help shows
     std::string help_png_begin;
     Matrix<std::int32_t> help_screen; // 1 where the tutorial lets the player touch
     std::vector<GridPos> help_points;
+    // The booster the tutorial forces the player to use ("" for none); with the help flag,
+    // dropped at level start when the player owns none of it.
     std::string helping_magic_gaming;
     std::vector<GridPos> helping_magic_gaming_points;
 
