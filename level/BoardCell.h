@@ -177,6 +177,7 @@ public:
     BoardCell(const BoardCell&) = default;
     BoardCell& operator=(const BoardCell&) = default;
     ~BoardCell() = default;
+    friend bool operator==(const BoardCell&, const BoardCell&) = default;
 
     // Copy, clone and exchange.
     BoardCell* of_clone() const;

@@ -2,6 +2,7 @@
 
 #include "core/PF.h"
 #include "core/RandomSource.h"
+#include "level/BoardCell.h"
 
 #include <algorithm>
 
@@ -22,6 +23,44 @@ void read_series(const std::string& text, const std::string& prefix, std::array<
                  const std::array<int, N>& numbers) {
     for (std::size_t i = 0; i < N; ++i)
         read_value(text, prefix + std::to_string(numbers[i]), fields[i]);
+}
+
+// One one-in-N chance; N of 0 or below never happens and draws nothing.
+bool hits(int chance) {
+    return chance > 0 && RandomSource::next_below(chance) == 0;
+}
+
+// Layers 1, 2, ... of a layered thing: each chance in turn, a later success winning.
+template <std::size_t N> void draw_layers(int& field, const std::array<int, N>& chances) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (hits(chances[i])) field = static_cast<int>(i) + 1;
+}
+
+// Movable stones of 1..5 layers of one stone type.
+void draw_stones(BoardCell& cell, const std::array<int, 5>& chances, int type) {
+    int layers = 0;
+    draw_layers(layers, chances);
+    if (layers == 0) return;
+    cell.kind = BoardCell::KIND_STONE;
+    cell.stone_layers = layers;
+    cell.stone_type = type;
+}
+
+// Blocker stones of 1..5 hit points.
+void draw_blocker_stones(BoardCell& cell, const std::array<int, 5>& chances) {
+    int hp = 0;
+    draw_layers(hp, chances);
+    if (hp == 0) return;
+    cell.kind = BoardCell::KIND_BLOCKER;
+    cell.sub_kind = BoardCell::BLOCKER_STONE;
+    cell.hp = hp;
+}
+
+// A fresh bomb gets its state, then the cell is normalised like every generated cell.
+std::unique_ptr<BoardCell> finish(std::unique_ptr<BoardCell> cell) {
+    if (cell->tool == BoardCell::SPECIAL_BOMB) cell->bomb_state = BoardCell::BOMB_FRESH;
+    cell->of_format();
+    return cell;
 }
 
 // A uniform draw among the colours 0..colours-1 other than `colour`.
@@ -90,4 +129,96 @@ void CellGenerator::of_get_weight_colors(int colours, int moves_left, int& colou
     colour =
         (*bag)[static_cast<std::size_t>(RandomSource::next_below(static_cast<int>(bag->size())))];
     second = draw_other_colour(colours, colour);
+}
+
+std::unique_ptr<BoardCell> CellGenerator::start_cell(int colours, int moves_left,
+                                                     int& second) const {
+    int colour = 0;
+    second = 0;
+    if (colours <= 0) {
+        RandomSource::next();
+    } else {
+        colour = RandomSource::next_below(colours);
+        int other = colours > 1 ? RandomSource::next_below(colours - 1) : 0;
+        second = other == colour ? colour + 1 : other;
+    }
+    of_get_weight_colors(colours, moves_left, colour, second);
+    auto cell = std::make_unique<BoardCell>();
+    cell->kind = colour;
+    return cell;
+}
+
+void CellGenerator::draw_specials(BoardCell& cell, bool with_egg, bool with_luck_egg) const {
+    for (std::size_t i = 0; i < kTools.size(); ++i) {
+        if (kTools[i] == BoardCell::SPECIAL_EGG && !with_egg) continue;
+        if (kTools[i] == BoardCell::SPECIAL_LUCK_EGG && !with_luck_egg) continue;
+        if (hits(radio_tool[i])) cell.tool = kTools[i];
+    }
+}
+
+void CellGenerator::draw_timer_bombs(BoardCell& cell) const {
+    for (std::size_t i = 0; i < kBombTimers.size(); ++i) {
+        if (!hits(radio_bomb_timer[i])) continue;
+        cell.tool = BoardCell::SPECIAL_TIMER_BOMB;
+        cell.timer = kBombTimers[i];
+    }
+}
+
+void CellGenerator::draw_chocolate(BoardCell& cell) const {
+    int layers = 0;
+    draw_layers(layers, radio_chocolate);
+    if (layers == 0) return;
+    cell.kind = BoardCell::KIND_CHOCOLATE;
+    cell.chocolate_layers = layers;
+}
+
+void CellGenerator::draw_bottle(BoardCell& cell) const {
+    if (!hits(radio_bottle)) return;
+    cell.kind = BoardCell::KIND_STONE;
+    cell.stone_layers = 2;
+    cell.stone_type = BoardCell::STONE_BOTTLE;
+}
+
+std::unique_ptr<BoardCell> CellGenerator::of_create_cell_by_new(int colours, int moves_left,
+                                                                bool allow_goods_12,
+                                                                bool allow_goods_13) const {
+    int second = 0;
+    std::unique_ptr<BoardCell> cell = start_cell(colours, moves_left, second);
+    draw_specials(*cell, true, true);
+    draw_timer_bombs(*cell);
+    draw_chocolate(*cell);
+    draw_stones(*cell, radio_move_stone, BoardCell::STONE_MOVE);
+    draw_stones(*cell, radio_hard_move_stone, BoardCell::STONE_HARD_MOVE);
+    draw_bottle(*cell);
+    if (hits(radio_color2)) cell->color2 = second;
+    draw_layers(cell->coin, radio_coin);
+    if (allow_goods_12 && hits(radio_fruit_12)) cell->kind = BoardCell::KIND_GOODS_12;
+    if (allow_goods_13 && hits(radio_fruit_13)) cell->kind = BoardCell::KIND_GOODS_13;
+    return finish(std::move(cell));
+}
+
+std::unique_ptr<BoardCell> CellGenerator::of_create_cell_by_tool_11(int colours) const {
+    int second = 0;
+    std::unique_ptr<BoardCell> cell = start_cell(colours, kHatchMovesLeft, second);
+    draw_specials(*cell, false, true);
+    draw_timer_bombs(*cell);
+    draw_blocker_stones(*cell, radio_stone);
+    draw_chocolate(*cell);
+    draw_stones(*cell, radio_move_stone, BoardCell::STONE_MOVE);
+    draw_bottle(*cell);
+    draw_stones(*cell, radio_hard_move_stone, BoardCell::STONE_HARD_MOVE);
+    if (hits(radio_color2)) cell->color2 = second;
+    draw_layers(cell->lock, radio_lock);
+    draw_layers(cell->oil, radio_oil);
+    draw_layers(cell->coin, radio_coin);
+    return finish(std::move(cell));
+}
+
+std::unique_ptr<BoardCell> CellGenerator::of_create_cell_by_tool_12(int colours) const {
+    int second = 0;
+    std::unique_ptr<BoardCell> cell = start_cell(colours, kHatchMovesLeft, second);
+    cell->tool = BoardCell::SPECIAL_NONE;
+    draw_specials(*cell, false, false);
+    draw_layers(cell->coin, radio_coin);
+    return finish(std::move(cell));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 // the refill, "radio_egg" and "radio_egg_good" for what eggs and luck eggs hatch): one-in-N
 // chances for each kind of content, and colour bags that weight the colours. A chance N above
 // 0 happens when a random draw is divisible by N; 0 or below never happens and draws nothing.
+class BoardCell;
+
 class CellGenerator {
 public:
     CellGenerator(const std::string& section_text, int colours);
@@ -25,7 +28,18 @@ public:
     // with 2 colours or fewer, no moves left, or an empty bag.
     void of_get_weight_colors(int colours, int moves_left, int& colour, int& second) const;
 
+    // A refill piece for a spawner; `moves_left` chooses the colour bag (100 on time levels).
+    std::unique_ptr<BoardCell> of_create_cell_by_new(int colours, int moves_left,
+                                                     bool allow_goods_12,
+                                                     bool allow_goods_13) const;
+    // What an egg (special 11) hatches: no goods and no further egg.
+    std::unique_ptr<BoardCell> of_create_cell_by_tool_11(int colours) const;
+    // What a luck egg (special 12) hatches: a piece with specials 1..9 and coins only.
+    std::unique_ptr<BoardCell> of_create_cell_by_tool_12(int colours) const;
+
     static constexpr int kMaxWeight = 1000;
+    // Hatching draws its colours as if many moves were left: always the main bag.
+    static constexpr int kHatchMovesLeft = 100;
     // The timers of "radio_bomb_timer_N" and the specials of "radio_tool_N", in reading order.
     static constexpr std::array<int, 7> kBombTimers = {5, 7, 9, 12, 15, 20, 30};
     static constexpr std::array<int, 10> kTools = {1, 2, 4, 5, 6, 7, 8, 9, 11, 12};
@@ -56,4 +70,10 @@ public:
 
 private:
     const std::vector<int>* bag_for(int moves_left) const;
+    // A fresh piece of a drawn (and weighted) colour; `second` receives a different colour.
+    std::unique_ptr<BoardCell> start_cell(int colours, int moves_left, int& second) const;
+    void draw_specials(BoardCell& cell, bool with_egg, bool with_luck_egg) const;
+    void draw_timer_bombs(BoardCell& cell) const;
+    void draw_chocolate(BoardCell& cell) const;
+    void draw_bottle(BoardCell& cell) const;
 };

@@ -1,5 +1,6 @@
 #include "platform/ScriptedJavaBridge.h"
 
+#include "platform/Stage.h"
 #include "platform/TextCodec.h"
 
 namespace plat {
@@ -49,7 +50,7 @@ void ScriptedJavaBridge::reset() {
 
 std::optional<JavaValue> ScriptedJavaBridge::invoke(const JavaCall& call) {
     const bool found = !missing_.contains(call.method);
-    records_.push_back({call, found});
+    records_.push_back({call, Stage::get().clock().wall_seconds(), found});
     if (!found) return std::nullopt;
     switch (call.result) {
     case JavaType::Long:

@@ -11,11 +11,12 @@ namespace plat {
 
 // The Java side when no JVM is attached (unit tests, the desktop host). Every method is present
 // unless marked missing; queries answer what was scripted for their method name (0 or "" when
-// nothing was); every call, found or not, is recorded.
+// nothing was); every call, found or not, is recorded with the clock time.
 class ScriptedJavaBridge : public JavaBridge {
 public:
     struct Record {
         JavaCall call;
+        double time = 0;    // wall-clock seconds of the platform's clock
         bool found = false; // false: the method was missing and nothing was called
     };
 

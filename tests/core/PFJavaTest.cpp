@@ -1,6 +1,7 @@
 #include "core/PFJava.h"
 
 #include "platform/ScriptedJavaBridge.h"
+#include "platform/testkit/Harness.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ using plat::JavaArgs;
 
 class PFJavaTest : public ::testing::Test {
 protected:
-    void TearDown() override { java.reset(); }
+    plat::testkit::Harness harness;
 
     // The one call the stand-in saw.
     plat::JavaCall only_call() {

@@ -1,4 +1,5 @@
 #include "platform/ScriptedJavaBridge.h"
+#include "platform/testkit/Harness.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ constexpr const char* cls = "Thing";
 
 class ScriptedJavaBridgeTest : public ::testing::Test {
 protected:
-    void TearDown() override { java.reset(); }
+    plat::testkit::Harness harness;
     ScriptedJavaBridge& java = ScriptedJavaBridge::get();
 };
 
@@ -23,6 +24,18 @@ TEST_F(ScriptedJavaBridgeTest, IsTheDefaultBridge) {
     EXPECT_EQ(&JavaBridge::get(), &other);
     JavaBridge::install(nullptr);
     EXPECT_EQ(&JavaBridge::get(), &java);
+}
+
+TEST_F(ScriptedJavaBridgeTest, AHarnessStartsWithAFreshStandIn) {
+    java.set_missing("ask");
+    java.answer_long("ask", 5);
+    java.call_long(cls, "ask", "()J");
+    ScriptedJavaBridge other;
+    JavaBridge::install(&other);
+    plat::testkit::Harness next;
+    EXPECT_EQ(&JavaBridge::get(), &java);
+    EXPECT_TRUE(java.records().empty());
+    EXPECT_EQ(java.call_long(cls, "ask", "()J"), 0);
 }
 
 TEST_F(ScriptedJavaBridgeTest, AnswersByScriptAndDefaultsToZero) {
@@ -52,9 +65,11 @@ TEST_F(ScriptedJavaBridgeTest, MissingMethodsAnswerNothingAndAreRecordedAsNotFou
     EXPECT_EQ(java.call_long(cls, "ask", "()J"), 1);
 }
 
-TEST_F(ScriptedJavaBridgeTest, RecordsEveryCallWithItsArguments) {
+TEST_F(ScriptedJavaBridgeTest, RecordsEveryCallWithItsArgumentsAndTime) {
     const JavaArgs args{std::string("shop"), std::int64_t{12}};
+    harness.set_epoch(1000);
     java.call_void(cls, "show", "(Ljava/lang/String;J)V", args);
+    harness.advance(0.5);
     java.call_void(cls, "show", "(Ljava/lang/String;J)V", {std::string("map"), std::int64_t{3}});
     const auto calls = java.calls_of("show");
     ASSERT_EQ(calls.size(), 2u);
@@ -62,6 +77,8 @@ TEST_F(ScriptedJavaBridgeTest, RecordsEveryCallWithItsArguments) {
     EXPECT_EQ(calls[0].signature, "(Ljava/lang/String;J)V");
     EXPECT_EQ(calls[0].args, args);
     EXPECT_EQ(std::get<std::string>(calls[1].args[0]), "map");
+    EXPECT_DOUBLE_EQ(java.records()[0].time, 1000);
+    EXPECT_NEAR(java.records()[1].time, 1000.5, 1e-6);
 }
 
 TEST_F(ScriptedJavaBridgeTest, CallsThatDoNotFitTheirSignatureAreMissing) {

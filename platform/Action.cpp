@@ -1,0 +1,10 @@
+#include "platform/Action.h"
+
+namespace plat {
+
+void Action::start_with_target(Node* target) {
+    target_ = target;
+    stopped_ = false;
+}
+
+} // namespace plat

@@ -1,0 +1,212 @@
+#include "platform/jni/JniJavaBridge.h"
+#include "core/PFJava.h"
+#include "platform/JavaNatives.h"
+#include "platform/Stage.h"
+#include "platform/jni/JniNatives.h"
+#include "platform/testkit/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <iterator>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using namespace std::string_literals;
+
+// What the VM printed (its -Xcheck:jni warnings included), captured through its print hook.
+std::mutex vm_output_lock;
+std::string vm_output;
+
+jint JNICALL capture_vm_output(FILE*, const char* format, va_list args) {
+    char buffer[1024];
+    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    std::lock_guard<std::mutex> lock(vm_output_lock);
+    vm_output += buffer;
+    return n;
+}
+
+std::string take_vm_output() {
+    std::lock_guard<std::mutex> lock(vm_output_lock);
+    return std::exchange(vm_output, {});
+}
+
+// One VM per process (a VM cannot be created twice), made on first use with the test's Java
+// classes and JNI checking on.
+JavaVM* the_vm() {
+    static JavaVM* vm = []() -> JavaVM* {
+        std::string class_path = std::string("-Djava.class.path=") + M3_JAVA_JAR;
+        JavaVMOption options[] = {
+            {const_cast<char*>(class_path.c_str()), nullptr},
+            {const_cast<char*>("-Xcheck:jni"), nullptr},
+            // Small and single-threaded collection: many of these VMs run side by side.
+            {const_cast<char*>("-Xmx64m"), nullptr},
+            {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
+            {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&capture_vm_output)},
+        };
+        JavaVMInitArgs init{};
+        init.version = JNI_VERSION_1_8;
+        init.nOptions = static_cast<jint>(std::size(options));
+        init.options = options;
+        JavaVM* made = nullptr;
+        JNIEnv* env = nullptr;
+        if (JNI_CreateJavaVM(&made, reinterpret_cast<void**>(&env), &init) != JNI_OK)
+            return nullptr;
+        return made;
+    }();
+    return vm;
+}
+
+class JniJavaBridgeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(the_vm(), nullptr);
+        bridge = std::make_unique<plat::JniJavaBridge>(the_vm());
+        plat::JavaBridge::install(bridge.get());
+        env = bridge->env();
+        take_log();
+        take_vm_output();
+    }
+    void TearDown() override {
+        plat::JavaBridge::install(nullptr);
+        EXPECT_FALSE(env->ExceptionCheck());
+        EXPECT_EQ(take_vm_output().find("WARNING"), std::string::npos);
+    }
+
+    // What the Java side received since the last look.
+    std::string take_log() {
+        return bridge->call_text("Velsinor", "take_log", "()Ljava/lang/String;").value_or("?");
+    }
+    void set_query_answer(std::int64_t answer) {
+        ASSERT_TRUE(bridge->call_void("Velsinor", "set_query_answer", "(J)V", {answer}));
+    }
+
+    plat::testkit::Harness harness;
+    std::unique_ptr<plat::JniJavaBridge> bridge;
+    JNIEnv* env = nullptr;
+};
+
+TEST_F(JniJavaBridgeTest, TextAndLongArgumentsArrive) {
+    PFJava::of_buy("coins.pack_3");
+    PFJava::cpp_func_of_play_ad_video("shop", std::int64_t{1} << 40);
+    PFJava::cpp_func_of_play_inter_pub("level_end", -7);
+    PFJava::of_call_static_void("of_rate");
+    PFJava::of_adjust_track("tok9");
+    PFJava::of_satcic_ostrel_track("a=1\r\nb=2\r\n");
+    EXPECT_EQ(take_log(), "of_money_buy1 coins.pack_3\n"
+                          "of_vedio_play shop 1099511627776\n"
+                          "of_ad_interval_pub level_end -7\n"
+                          "of_rate\n"
+                          "of_adjust_track tok9\n"
+                          "of_satcic_ostrel_track a=1\r\nb=2\r\n\n");
+}
+
+TEST_F(JniJavaBridgeTest, QueriesAnswerOneOnlyForExactlyOne) {
+    set_query_answer(1);
+    EXPECT_EQ(PFJava::cpp_func_of_can_play_ad_video("shop", 12), 1);
+    EXPECT_EQ(PFJava::cpp_func_of_can_play_ad_inter("pause", 3), 1);
+    set_query_answer(2);
+    EXPECT_EQ(PFJava::cpp_func_of_can_play_ad_video("shop", 12), 0);
+    EXPECT_EQ(PFJava::cpp_func_of_can_play_ad_inter("pause", 3), 0);
+    EXPECT_EQ(take_log(), "of_vedio_can_play shop 12\njava_func_of_inter_can_play pause 3\n"
+                          "of_vedio_can_play shop 12\njava_func_of_inter_can_play pause 3\n");
+}
+
+TEST_F(JniJavaBridgeTest, MissingMethodsAndClassesAreMissingWithNoExceptionPending) {
+    EXPECT_FALSE(bridge->call_void("Velsinor", "of_not_there", "()V"));
+    EXPECT_FALSE(env->ExceptionCheck());
+    EXPECT_EQ(bridge->call_long("Velsinor", "of_rate", "()J"), std::nullopt); // wrong signature
+    EXPECT_FALSE(env->ExceptionCheck());
+    EXPECT_EQ(bridge->call_long("NoSuchClass", "of_rate", "()J"), std::nullopt);
+    EXPECT_FALSE(env->ExceptionCheck());
+    PFJava::of_call_static_void("of_not_there");
+    EXPECT_FALSE(env->ExceptionCheck());
+    PFJava::of_call_static_void("of_rate");
+    EXPECT_EQ(take_log(), "of_rate\n");
+}
+
+TEST_F(JniJavaBridgeTest, AThrowingMethodIsMissingAndLeavesNoExceptionPending) {
+    EXPECT_FALSE(bridge->call_void("Velsinor", "of_throw", "()V"));
+    EXPECT_FALSE(env->ExceptionCheck());
+    PFJava::of_call_static_void("of_throw");
+    EXPECT_FALSE(env->ExceptionCheck());
+    PFJava::of_call_static_void("of_policy_show");
+    EXPECT_EQ(take_log(), "of_policy_show\n");
+}
+
+TEST_F(JniJavaBridgeTest, TextAndNumberResultsComeBack) {
+    EXPECT_EQ(PFJava::of_static_app_version_name("none"), "3.1.4-\xC3\xA9\xF0\x9F\x98\x80");
+    EXPECT_EQ(bridge->call_text("Velsinor", "of_null_text", "()Ljava/lang/String;"), "");
+    // Lone surrogates cannot be written in UTF-8; each comes back as U+FFFD.
+    EXPECT_EQ(bridge->call_text("Velsinor", "of_broken_text", "()Ljava/lang/String;"),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD");
+    EXPECT_EQ(PFJava::of_get_today_number(), 20240131);
+    EXPECT_EQ(PFJava::of_get_yesterday_number(), 20240130);
+}
+
+TEST_F(JniJavaBridgeTest, IllFormedTextPassesLeniently) {
+    // A legacy code-page exclamation mark, a NUL and a cut-off sequence: none may abort the VM.
+    PFJava::of_toast("Congratulations\xA3\xA1 You got 5 gold coins!");
+    PFJava::of_toast("a\0b\xE2\x82"s);
+    PFJava::of_toast("\xF0\x9F\x98\x80");
+    EXPECT_EQ(take_log(),
+              "of_toast Congratulations\xEF\xBF\xBD\xEF\xBF\xBD You got 5 gold coins!\n" +
+                  "of_toast a\0b\xEF\xBF\xBD\n"s + "of_toast \xF0\x9F\x98\x80\n");
+}
+
+TEST_F(JniJavaBridgeTest, ManyCallsOnOneNativeThreadLeaveNoLocalReferencesBehind) {
+    // This thread never returns to Java, so references left undeleted would pile up, and the
+    // VM's JNI checking warns about that (see TearDown).
+    for (int i = 0; i < 2000; ++i) {
+        PFJava::of_static_app_version_name();
+        PFJava::cpp_func_of_can_play_ad_video("shop", i);
+    }
+    EXPECT_NE(take_log(), "");
+}
+
+TEST_F(JniJavaBridgeTest, AnotherThreadIsAttachedOnItsFirstCall) {
+    std::int64_t today = 0;
+    std::thread worker([&] {
+        {
+            plat::JniJavaBridge own(the_vm());
+            today = own.call_long("Velsinor", "of_get_today_number", "()J").value_or(-1);
+        }
+        the_vm()->DetachCurrentThread();
+    });
+    worker.join();
+    EXPECT_EQ(today, 20240131);
+}
+
+TEST_F(JniJavaBridgeTest, NativeMethodsReachTheGameOnlyInTheNextStepOnTheEngineThread) {
+    ASSERT_TRUE(plat::JniNatives::register_on(env, "HostActivity"));
+    std::vector<std::string> arrived;
+    std::vector<std::thread::id> threads;
+    std::vector<std::uint64_t> frames;
+    const auto note = [&](const std::string& event) {
+        arrived.push_back(event);
+        threads.push_back(std::this_thread::get_id());
+        frames.push_back(plat::Stage::get().frame_number());
+    };
+    plat::JavaNatives::set_handlers([&](const std::string& m) { note("ok " + m); },
+                                    [&] { note("fail"); });
+    harness.step(2);
+    ASSERT_TRUE(bridge->call_void("HostActivity", "deliver_ok", "(Ljava/lang/String;)V",
+                                  {"SKU_coins_1 \xC3\xA9"s}));
+    ASSERT_TRUE(bridge->call_void("HostActivity", "deliver_fail", "()V"));
+    EXPECT_TRUE(arrived.empty());
+    harness.step();
+    EXPECT_EQ(arrived, (std::vector<std::string>{"ok SKU_coins_1 \xC3\xA9", "fail"}));
+    EXPECT_EQ(threads, (std::vector<std::thread::id>(2, std::this_thread::get_id())));
+    EXPECT_EQ(frames, (std::vector<std::uint64_t>(2, 3)));
+}
+
+TEST_F(JniJavaBridgeTest, RegisteringOnAMissingClassFailsQuietly) {
+    EXPECT_FALSE(plat::JniNatives::register_on(env, "NoSuchActivity"));
+    EXPECT_FALSE(plat::JniNatives::register_on(env, "Velsinor")); // declares no native methods
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/PF.h"
+
+#include <string>
+#include <vector>
+
+// Builders of level texts for the level data tests.
+namespace leveltext {
+
+// One key record.
+inline std::string rec(const std::string& name, const std::string& value) {
+    return "[" + name + "]" + value + "[" + name + "]\r\n";
+}
+
+// A grid value from its lines, top row first, as level files write them.
+inline std::string grid(const std::vector<std::string>& lines) {
+    std::string value = "\r\n";
+    for (const std::string& line : lines)
+        value += line + "\r\n";
+    return value;
+}
+
+// A grid of rows lines, each the same line.
+inline std::string uniform(int rows, const std::string& line) {
+    return grid(std::vector<std::string>(static_cast<std::size_t>(rows), line));
+}
+
+// A level text with the given header size and colour count and a "screen" section.
+inline std::string level(int rows, int cols, int colours, const std::string& screen,
+                         const std::string& extra = "") {
+    return rec("row_count", std::to_string(rows)) + rec("column_count", std::to_string(cols)) +
+           rec("color_count", std::to_string(colours)) + rec("screen", "\r\n" + screen) + extra;
+}
+
+} // namespace leveltext
