@@ -40,6 +40,7 @@ bool read_node(const Value& v, int depth, LayoutNodeDesc& out) {
         out.tag = int(std::clamp<std::int64_t>(v["tag"].as_int(), INT32_MIN, INT32_MAX));
     read_pair(v["position"], out.x, out.y);
     read_pair(v["size"], out.width, out.height);
+    out.has_size = v["size"].type() == Value::Type::array;
     out.width = std::max(0.f, out.width);
     out.height = std::max(0.f, out.height);
     read_pair(v["anchor"], out.anchor_x, out.anchor_y);
@@ -57,7 +58,7 @@ bool read_node(const Value& v, int depth, LayoutNodeDesc& out) {
         out.blue = channel(v["color"].at(2));
     }
     out.z = int(std::clamp<std::int64_t>(v["z"].as_int(), INT32_MIN, INT32_MAX));
-    out.touch = v["touch"].as_bool();
+    if (!v["touch"].is_null()) out.touch = v["touch"].as_bool();
     out.file = v["file"].as_string();
     Value::Map props;
     for (const auto& [key, value] : v.as_map())

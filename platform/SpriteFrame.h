@@ -19,7 +19,7 @@ public:
     SpriteFrame(std::string name, std::shared_ptr<Texture> texture, FrameRect rect, bool rotated)
         : name_(std::move(name)), texture_(std::move(texture)), rect_(rect), rotated_(rotated) {}
     // The whole of a texture as one frame.
-    static std::shared_ptr<SpriteFrame> of_texture(std::shared_ptr<Texture> texture);
+    static std::shared_ptr<SpriteFrame> whole_texture(std::shared_ptr<Texture> texture);
 
     const std::string& of_name() const { return name_; }
     const std::shared_ptr<Texture>& of_texture() const { return texture_; }

@@ -1,13 +1,13 @@
 #include "platform/testkit/Harness.h"
 
 #include "platform/Application.h"
+#include "platform/ContentReset.h"
 #include "platform/FileUtils.h"
 #include "platform/JavaBridge.h"
 #include "platform/JavaNatives.h"
 #include "platform/KeyHandler.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/ReleasePool.h"
 #include "platform/Scene.h"
 #include "platform/ScriptedJavaBridge.h"
 #include "platform/Stage.h"
@@ -75,14 +75,17 @@ void Harness::remove_reset_hook(const std::string& key) {
 }
 
 void Harness::reset_all() {
+    // The scene exits while the game's state is whole; then the game's resets run; then the
+    // platform is reset again for whatever those let go of.
+    Stage::get().reset();
     const auto hooks = reset_hooks();
     for (const auto& hook : hooks)
         hook.second();
     Stage::get().reset();
-    ReleasePool::get().drain();
     FileUtils::get().reset();
     FileUtils::get().set_writable_dir(temp_.path());
     Log::get().clear();
+    reset_content_state();
     JavaBridge::install(nullptr);
     ScriptedJavaBridge::get().reset();
     JavaNatives::set_handlers({}, {});

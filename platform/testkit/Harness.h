@@ -20,7 +20,8 @@ namespace plat::testkit {
 // temporary writable directory; the visible size given; the scripted Java stand-in as the Java
 // bridge, with nothing scripted or recorded, and no native-method handlers. Later layers register
 // their own resets (caches, the game's manager) with `add_reset_hook`; they run at construction and
-// at destruction, before the platform's own reset.
+// at destruction, after the running scene has been exited and cleaned up. The scene's exit hooks
+// run when the harness ends, so what they touch must outlive the harness.
 //
 // Input helpers deliver their events at once and never step.
 class Harness {
