@@ -19,7 +19,7 @@ std::vector<std::string> tokens_of(const std::string& line) {
 }
 
 void set_special(BoardCell& cell, char code) {
-    static const std::string kCodes = "rcbftem";
+    static const std::string kCodes = "rcbfsmtel";
     static const int kSpecials[] = {BoardCell::SPECIAL_ROW,        BoardCell::SPECIAL_COL,
                                     BoardCell::SPECIAL_BOMB,       BoardCell::SPECIAL_FISH,
                                     BoardCell::SPECIAL_TIMER_BOMB, BoardCell::SPECIAL_EGG,
