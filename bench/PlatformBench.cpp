@@ -41,4 +41,23 @@ void BM_PlatformStep1000Nodes2000Actions(benchmark::State& state) {
 }
 BENCHMARK(BM_PlatformStep1000Nodes2000Actions)->Unit(benchmark::kMicrosecond);
 
+// What a board test pays per simulated second: 81 pieces, each with a short repeating motion,
+// and one per-frame update, advanced one second per iteration.
+void BM_HarnessSimulatedSecondOfABoard(benchmark::State& state) {
+    plat::testkit::Harness h;
+    plat::Scene* scene = h.scene();
+    plat::Node* board = plat::Node::create();
+    scene->add_child(board);
+    board->schedule_update();
+    for (int i = 0; i < 81; ++i) {
+        plat::Node* piece = plat::Node::create();
+        board->add_child(piece);
+        piece->run_action(act::repeat_forever(
+            act::sequence({act::move_by(0.3f, {0, -10}), act::move_by(0.3f, {0, 10})})));
+    }
+    for (auto _ : state)
+        h.advance(1);
+}
+BENCHMARK(BM_HarnessSimulatedSecondOfABoard)->Unit(benchmark::kMicrosecond);
+
 } // namespace

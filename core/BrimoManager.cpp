@@ -2,11 +2,12 @@
 
 #include "core/EventTracker.h"
 #include "core/PFJava.h"
+#include "core/RandomSource.h"
 #include "level/CellGenerator.h"
+#include "level/LevelModel.h"
 #include "level/LevelTargets.h"
 #include "level/StageLevelList.h"
-#include "platform/ShaderProgram.h"
-#include "platform/SkeletonData.h"
+#include "platform/Stage.h"
 #include "progress/CompetitionState.h"
 #include "progress/DailyState.h"
 #include "progress/PlayerProfile.h"
@@ -68,6 +69,8 @@ BrimoManager::BrimoManager()
 // old one owned, so the sub-managers go with it.
 BrimoManager::~BrimoManager() {
     delete stage_list;
+    delete level_model;
+    delete hidden_model;
     delete level_targets;
     delete refill_generator;
     delete egg_generator;
@@ -90,7 +93,8 @@ void BrimoManager::of_rebuild_global() {
 void BrimoManager::of_init() {
     open_dialog_count = 0;
     finish_counter = 0;
-    // TODO visible size
+    const plat::Size visible = plat::Stage::get().visible_size();
+    of_set_screen_metrics(visible.width, visible.height);
     const std::string settings = PF::read_asset_string(kAppSetting);
     of_read_app_settings(settings);
     of_read_last_started_level();
@@ -98,7 +102,7 @@ void BrimoManager::of_init() {
         PF::key_format(PF::read_asset_string(kAssistSetting), "qqq_vvv_kkk_item_2000"), ",", 0, 0);
     sound_on = PF::read_string("ib_sound") != "false";
     music_on = PF::read_string("ib_music") != "false";
-    // TODO seed
+    RandomSource::seed(static_cast<unsigned>(plat::Stage::get().clock().whole_seconds()));
     player_profile->of_load();
     daily_state->of_load();
     task_book->of_load();
@@ -149,8 +153,8 @@ void BrimoManager::of_read_last_started_level() {
 }
 
 void BrimoManager::of_choose_language(const std::string& settings) {
+    // The headless platform reports no system language, so the Chinese default never applies.
     language = "en";
-    // TODO system language
     std::string chosen = PF::key_format(settings, "pub_current_language");
     if (chosen.size() == 2) language = chosen;
 }
@@ -164,7 +168,8 @@ void BrimoManager::of_load_stage_model(const std::string& mode_id) {
     current_level = static_cast<int>(std::max<std::int64_t>(stage_list->of_get_last_passed(), 0));
 }
 
-// The blur program of the level scene's dialogs is built here once shader programs exist.
+// Builds the blur program of the level scene's dialogs; until it is built here, the blur state
+// stays empty, as it does when the program cannot be built.
 void BrimoManager::of_create_blur_state() {}
 
 void BrimoManager::of_apply_package_settings() {

@@ -16,6 +16,7 @@ class CellGenerator;
 class CompetitionState;
 class DailyState;
 class EventTracker;
+class LevelModel;
 class LevelTargets;
 class PlayerProfile;
 class RoleClothes;
@@ -104,6 +105,8 @@ public:
     int last_level_fails = 0;
     StageLevelList* stage_list = nullptr;
     // Objects of the running level, replaced at each level start.
+    LevelModel* level_model = nullptr;
+    LevelModel* hidden_model = nullptr; // the hidden under-layer board
     LevelTargets* level_targets = nullptr;
     CellGenerator* refill_generator = nullptr;   // "radio"
     CellGenerator* egg_generator = nullptr;      // "radio_egg"

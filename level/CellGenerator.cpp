@@ -38,22 +38,22 @@ template <std::size_t N> void draw_layers(int& field, const std::array<int, N>& 
 
 // Movable stones of 1..5 layers of one stone type.
 void draw_stones(BoardCell& cell, const std::array<int, 5>& chances, int type) {
-    for (std::size_t i = 0; i < chances.size(); ++i) {
-        if (!hits(chances[i])) continue;
-        cell.kind = BoardCell::KIND_STONE;
-        cell.stone_layers = static_cast<int>(i) + 1;
-        cell.stone_type = type;
-    }
+    int layers = 0;
+    draw_layers(layers, chances);
+    if (layers == 0) return;
+    cell.kind = BoardCell::KIND_STONE;
+    cell.stone_layers = layers;
+    cell.stone_type = type;
 }
 
 // Blocker stones of 1..5 hit points.
 void draw_blocker_stones(BoardCell& cell, const std::array<int, 5>& chances) {
-    for (std::size_t i = 0; i < chances.size(); ++i) {
-        if (!hits(chances[i])) continue;
-        cell.kind = BoardCell::KIND_BLOCKER;
-        cell.sub_kind = BoardCell::BLOCKER_STONE;
-        cell.hp = static_cast<int>(i) + 1;
-    }
+    int hp = 0;
+    draw_layers(hp, chances);
+    if (hp == 0) return;
+    cell.kind = BoardCell::KIND_BLOCKER;
+    cell.sub_kind = BoardCell::BLOCKER_STONE;
+    cell.hp = hp;
 }
 
 // A fresh bomb gets its state, then the cell is normalised like every generated cell.

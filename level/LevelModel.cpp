@@ -130,7 +130,7 @@ void LevelModel::of_load_help(const std::string& help) {
     }
     loader.load_help_screen(screen);
     loader.load_help_points(points);
-    if (!plat::FileUtils::get().exists("pic/help/" + help_png_begin)) {
+    if (help_png_begin.empty() || !plat::FileUtils::get().exists("pic/help/" + help_png_begin)) {
         help_png_begin.clear();
         helping_magic_gaming.clear();
     }

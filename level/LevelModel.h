@@ -203,6 +203,15 @@ public:
 
     // ===== Board queries (LevelModelQueries.cpp) =====
 
+    // The colour 0..7 of every square (-1 where none), indexed [row][col].
+    Matrix<int> of_get_color_matrix() const;
+    // The number of squares whose clear record holds a hit.
+    int of_count_cells_to_clear() const;
+    // The targets of a colour tool: row-major, every playable square of that colour, pos1 and
+    // pos2 left out, whose record holds no hit beyond those its layers take.
+    std::vector<GridPos> of_get_same_aims(int colour, const GridPos& pos1,
+                                          const GridPos& pos2) const;
+
     // ===== State =====
 
     std::int32_t same_bomb_type = 0;

@@ -53,13 +53,15 @@ std::size_t ActionManager::count() const {
 void ActionManager::step(double dt, std::uint64_t frame) {
     stepping_ = true;
     next_frame_ = frame + 1;
-    // Entries added during the loop are appended and belong to the next frame.
+    // Entries added during the loop are appended and belong to the next frame. No entry is
+    // erased while stepping, so its references keep the action and its node alive.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (!is_active(entries_[i]) || entries_[i].first_frame > frame) continue;
-        if (!entries_[i].target->is_running()) continue;
-        const Entry entry = entries_[i];
-        entry.action->advance(dt);
-        if (is_active(entry) && entry.action->is_done()) retire(entry.action.get());
+        const Entry& entry = entries_[i];
+        if (!is_active(entry) || entry.first_frame > frame || !entry.target->is_running()) continue;
+        Action* action = entry.action.get();
+        const std::uint64_t serial = entry.serial;
+        action->advance(dt);
+        if (action->run_serial_ == serial && action->is_done()) retire(action);
     }
     stepping_ = false;
     compact();

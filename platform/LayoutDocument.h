@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct LayoutNodeDesc {
     int tag = -1;
     float x = 0, y = 0;
     float width = 0, height = 0;
+    bool has_size = false;
     float anchor_x = 0, anchor_y = 0;
     float scale_x = 1, scale_y = 1;
     float rotation = 0;
@@ -25,8 +27,8 @@ struct LayoutNodeDesc {
     int opacity = 255;
     std::uint8_t red = 255, green = 255, blue = 255;
     int z = 0;
-    bool touch = false;
-    std::string file; // a nested layout file for the type "File"
+    std::optional<bool> touch; // none keeps the widget's own default
+    std::string file;          // a nested layout file for the type "File"
     Value props;
     std::vector<LayoutNodeDesc> children;
 };

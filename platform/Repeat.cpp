@@ -23,7 +23,6 @@ void Repeat::start_with_target(Node* target) {
 }
 
 double Repeat::advance(double dt) {
-    RefPtr<Action> keep_self(this);
     while (!is_stopped() && !is_done()) {
         dt = action_->advance(dt);
         if (is_stopped() || !action_->is_done()) return 0;

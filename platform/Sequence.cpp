@@ -16,9 +16,8 @@ void Sequence::start_with_target(Node* target) {
 }
 
 double Sequence::advance(double dt) {
-    RefPtr<Action> keep_self(this);
     while (!is_stopped() && index_ < actions_.size()) {
-        RefPtr<Action> current = actions_[index_];
+        Action* current = actions_[index_].get();
         if (!current_started_) {
             current->start_with_target(target());
             current_started_ = true;

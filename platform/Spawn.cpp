@@ -18,10 +18,9 @@ void Spawn::start_with_target(Node* target) {
 }
 
 double Spawn::advance(double dt) {
-    RefPtr<Action> keep_self(this);
     double leftover = dt;
     for (std::size_t i = 0; i < actions_.size(); ++i) {
-        RefPtr<Action> action = actions_[i];
+        Action* action = actions_[i].get();
         if (action->is_done()) continue;
         leftover = std::min(leftover, action->advance(dt));
         if (is_stopped()) return 0;

@@ -1,6 +1,7 @@
 #include "progress/CompetitionState.h"
 
 #include "core/PF.h"
+#include "platform/Stage.h"
 #include "progress/SavedRecord.h"
 
 namespace {
@@ -19,6 +20,11 @@ void CompetitionState::of_load() {
     active = saved::number(text, kActiveKey) == 1;
     start_time = saved::number(text, kStartKey);
     end_time = saved::number(text, kEndKey);
+}
+
+bool CompetitionState::is_running() const {
+    std::int64_t now = plat::Stage::get().clock().whole_seconds();
+    return active && start_time <= now && now <= end_time;
 }
 
 void CompetitionState::of_save() const {

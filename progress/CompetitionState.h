@@ -12,6 +12,8 @@ public:
     // Reads the saved competition; a missing or short file keeps the defaults (none running).
     void of_load();
     void of_save() const;
+    // A competition is active and now lies inside its window, both ends included.
+    bool is_running() const;
 
     std::string file_name = "_qqq_vvv_kkk_ccc_ddd_0692";
     std::int64_t count = 0; // competitions held so far

@@ -1,6 +1,7 @@
 #include "progress/SnowmanTask.h"
 
 #include "core/PF.h"
+#include "platform/Stage.h"
 #include "progress/SavedRecord.h"
 
 namespace {
@@ -17,6 +18,11 @@ void SnowmanTask::of_load() {
     start_time = saved::number(text, kStartKey);
     end_time = saved::number(text, kEndKey);
     steps = static_cast<int>(saved::number(text, kStepsKey));
+}
+
+bool SnowmanTask::is_active() const {
+    std::int64_t now = plat::Stage::get().clock().whole_seconds();
+    return start_time <= now && now <= end_time;
 }
 
 void SnowmanTask::of_save() const {

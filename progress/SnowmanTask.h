@@ -12,6 +12,10 @@ public:
     // Reads the saved task; a missing or short file keeps the defaults (no window).
     void of_load();
     void of_save() const;
+    // True while now lies inside the task's window, both ends included.
+    bool is_active() const;
+    // The window is active and the snowman still lacks steps.
+    bool can_build() const { return is_active() && steps < max_steps; }
 
     static constexpr int max_steps = 12;
 

@@ -1,5 +1,6 @@
 #include "progress/WinStreakEvent.h"
 
+#include "platform/Stage.h"
 #include "progress/SavedRecord.h"
 
 namespace {
@@ -14,4 +15,9 @@ void WinStreakEvent::of_load() {
     if (text.empty()) return;
     start_time = saved::number(text, kStartKey);
     end_time = saved::number(text, kEndKey);
+}
+
+bool WinStreakEvent::is_active() const {
+    std::int64_t now = plat::Stage::get().clock().whole_seconds();
+    return start_time <= now && now <= end_time;
 }

@@ -11,6 +11,8 @@ public:
 
     // Reads the window; a missing or short file keeps the initial values (no window).
     void of_load();
+    // True while now lies inside the window, both ends included.
+    bool is_active() const;
 
     std::string file_name = "_qqq_vvv_kkk_ccc_ddd_0690";
     std::int64_t start_time = 0;

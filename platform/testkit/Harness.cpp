@@ -1,6 +1,7 @@
 #include "platform/testkit/Harness.h"
 
 #include "platform/Application.h"
+#include "platform/ContentReset.h"
 #include "platform/FileUtils.h"
 #include "platform/JavaBridge.h"
 #include "platform/JavaNatives.h"
@@ -84,6 +85,7 @@ void Harness::reset_all() {
     FileUtils::get().reset();
     FileUtils::get().set_writable_dir(temp_.path());
     Log::get().clear();
+    reset_content_state();
     JavaBridge::install(nullptr);
     ScriptedJavaBridge::get().reset();
     JavaNatives::set_handlers({}, {});

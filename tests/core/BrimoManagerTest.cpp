@@ -1,7 +1,9 @@
 #include "core/BrimoManager.h"
 
 #include "core/EventTracker.h"
+#include "core/RandomSource.h"
 #include "level/CellGenerator.h"
+#include "level/LevelModel.h"
 #include "level/LevelTargets.h"
 #include "level/StageLevelList.h"
 #include "platform/FileUtils.h"
@@ -69,7 +71,7 @@ TEST_F(BrimoManagerTest, ConstructionCreatesTheSubManagersAndReadsNothing) {
     EXPECT_EQ(g->need_passed_count, 20);
     EXPECT_EQ(g->loading_picture, "sp_loading_help0");
     EXPECT_TRUE(g->sound_on && g->music_on);
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    EXPECT_TRUE(std::filesystem::is_empty(dir_path()));
 }
 
 TEST_F(BrimoManagerTest, RebuildGivesAFreshManager) {
@@ -77,6 +79,8 @@ TEST_F(BrimoManagerTest, RebuildGivesAFreshManager) {
     g->player_profile->money1 = 7;
     g->of_load_stage_model("001");
     // The old manager's level objects go with it (the leak check sees any that stay).
+    g->level_model = new LevelModel("");
+    g->hidden_model = new LevelModel("");
     g->level_targets = new LevelTargets("");
     g->refill_generator = new CellGenerator("", 6);
     g->egg_generator = new CellGenerator("", 6);
@@ -109,6 +113,42 @@ TEST_F(BrimoManagerTest, ScreenMetrics) {
     EXPECT_FLOAT_EQ(g->height_scale_800, 2);
     EXPECT_FLOAT_EQ(g->scale_x_1080, 960.0f / 1080);
     EXPECT_FLOAT_EQ(g->scale_y_1920, 1600.0f / 1920);
+}
+
+TEST_F(BrimoManagerTest, StartUpTakesTheVisibleSize) {
+    harness.set_visible_size(plat::testkit::Harness::tall_phone);
+    g->of_init();
+    EXPECT_FLOAT_EQ(g->visible_width, 1080);
+    EXPECT_FLOAT_EQ(g->visible_height, 2340);
+    EXPECT_FLOAT_EQ(g->ui_scale, 1);
+    EXPECT_FLOAT_EQ(g->usable_height, 2310);
+}
+
+TEST_F(BrimoManagerTest, RandomDrawsAreSeededFromTheClockAtStartUp) {
+    auto first_draws = [&](double epoch) {
+        BrimoManager::of_rebuild_global();
+        harness.set_epoch(epoch);
+        g->of_init();
+        std::vector<int> draws;
+        for (int i = 0; i < 4; ++i)
+            draws.push_back(RandomSource::next());
+        return draws;
+    };
+    std::vector<int> at_epoch = first_draws(1'700'000'000.4);
+    EXPECT_EQ(first_draws(1'700'000'000.9), at_epoch) << "whole seconds seed the draws";
+    EXPECT_NE(first_draws(1'700'000'001.0), at_epoch);
+
+    // Only the start-up seeds: the later level-set loads and map builds go on with the draws.
+    BrimoManager::of_rebuild_global();
+    harness.set_epoch(1'700'000'000.4);
+    g->of_init();
+    std::vector<int> continued{RandomSource::next()};
+    harness.advance(5);
+    g->of_load_stage_model("001");
+    g->of_apply_package_settings();
+    for (int i = 1; i < 4; ++i)
+        continued.push_back(RandomSource::next());
+    EXPECT_EQ(continued, at_epoch);
 }
 
 TEST_F(BrimoManagerTest, OnlyExactFalseClearsAndExactTrueSets) {
@@ -151,6 +191,17 @@ TEST_F(BrimoManagerTest, BundledPackageSettingsKeepTheDefaults) {
     EXPECT_EQ(g->player_profile->money1, 100);
     EXPECT_TRUE(toasts().empty());
     EXPECT_FALSE(has_saved(kRewardCountFile));
+}
+
+TEST_F(BrimoManagerTest, BundledMainLevelSetNamesLevelsOfThePack) {
+    plat::FileUtils::get().set_search_paths({std::string(M3_SOURCE_DIR) + "/assets"});
+    g->of_init();
+    ASSERT_NE(g->stage_list, nullptr);
+    ASSERT_GE(g->stage_list->of_count(), 1);
+    EXPECT_EQ(g->stage_list->boss_list.front(), ',');
+    EXPECT_EQ(g->stage_list->boss_list.back(), ',');
+    for (const auto& entry : g->stage_list->entries)
+        EXPECT_TRUE(plat::FileUtils::get().exists(entry.level_file)) << entry.level_file;
 }
 
 TEST_F(BrimoManagerTest, SameBombTypeKeepsOnlyTwoOrThree) {
@@ -216,7 +267,7 @@ TEST_F(BrimoManagerTest, LastStartedLevelAndItsFails) {
     EXPECT_EQ(g->last_level_fails, 3);
 
     BrimoManager::of_rebuild_global();
-    std::filesystem::remove(dir.path() + "_qqq_vvv_kkk_ccc_ddd_0678");
+    std::filesystem::remove(dir_path() + "_qqq_vvv_kkk_ccc_ddd_0678");
     g->of_init();
     EXPECT_EQ(g->last_started_level, 12);
     EXPECT_EQ(g->last_level_fails, 0);
@@ -308,7 +359,7 @@ TEST_F(BrimoManagerTest, CoinRewardEdgeCases) {
         {"", "", 100, false},
     };
     for (const auto& c : cases) {
-        std::filesystem::remove(dir.path() + kRewardCountFile);
+        std::filesystem::remove(dir_path() + kRewardCountFile);
         if (!c.counter.empty()) save(kRewardCountFile, c.counter);
         BrimoManager::of_rebuild_global();
         asset("config/apple_setting_coin_reward", c.reward);
@@ -320,7 +371,7 @@ TEST_F(BrimoManagerTest, CoinRewardEdgeCases) {
 
 TEST_F(BrimoManagerTest, UnwritableCounterNeverCostsTheReward) {
     coin_reward(50, 1);
-    std::filesystem::create_directory(dir.path() + kRewardCountFile);
+    std::filesystem::create_directory(dir_path() + kRewardCountFile);
     g->of_apply_package_settings();
     BrimoManager::of_rebuild_global();
     g->of_init();

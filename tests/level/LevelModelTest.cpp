@@ -130,4 +130,83 @@ TEST_F(LevelModelTest, DeletingAModelFreesBothGridsAndItsRecords) {
     delete model;
 }
 
+std::string help_text(const std::string& picture, const std::string& booster) {
+    return rec("help", "\r\n" + rec("help_png_begin", picture) +
+                           rec("help_screen", grid({"0000", "0000", "0110", "0000"})) +
+                           rec("help_points", "\r\n1,1\r\n1,2\r\n9,9\r\n1\r\n") +
+                           rec("helping_magic_gaming", booster) +
+                           rec("helping_magic_gaming_points", "\r\n2,2\r\n2\r\n-1,0\r\n"));
+}
+
+TEST_F(LevelModelTest, HelpIsActiveWithAPictureOfThePackage) {
+    asset("pic/help/tip_01.png", "picture");
+    LevelModel m(level(4, 4, 4, rec("map", uniform(4, "1111")), help_text("tip_01.png", "hammer")));
+    EXPECT_TRUE(m.help_active);
+    EXPECT_EQ(m.help_png_begin, "tip_01.png");
+    EXPECT_EQ(m.helping_magic_gaming, "hammer");
+    EXPECT_EQ(m.help_points, (std::vector<GridPos>{{1, 1}, {1, 2}}));
+    EXPECT_EQ(m.helping_magic_gaming_points, (std::vector<GridPos>{{2, 2}}));
+    EXPECT_EQ(m.help_screen[1][1], 1);
+    EXPECT_EQ(m.help_screen[1][0], 0);
+    EXPECT_EQ(m.help_screen[3][3], 0);
+}
+
+TEST_F(LevelModelTest, MissingPictureTurnsHelpOffButKeepsItsPoints) {
+    LevelModel m(level(4, 4, 4, rec("map", uniform(4, "1111")), help_text("tip_01.png", "bomb")));
+    EXPECT_FALSE(m.help_active);
+    EXPECT_EQ(m.help_png_begin, "");
+    EXPECT_EQ(m.helping_magic_gaming, "");
+    EXPECT_EQ(m.help_points.size(), 2u);
+    EXPECT_EQ(m.helping_magic_gaming_points.size(), 1u);
+    EXPECT_EQ(m.help_screen[1][2], 1);
+}
+
+TEST_F(LevelModelTest, UnknownBoosterEmptiesTheHelpAndItsBoosterPoints) {
+    asset("pic/help/tip_01.png", "picture");
+    for (const std::string booster : {"rocket", "ham", "hammer,bomb"}) {
+        LevelModel m(level(4, 4, 4, "", help_text("tip_01.png", booster)));
+        EXPECT_FALSE(m.help_active) << booster;
+        EXPECT_EQ(m.helping_magic_gaming, "") << booster;
+        EXPECT_EQ(m.help_png_begin, "") << booster;
+        EXPECT_TRUE(m.helping_magic_gaming_points.empty()) << booster;
+        EXPECT_EQ(m.help_points.size(), 2u) << booster;
+    }
+    LevelModel no_booster(level(4, 4, 4, "", help_text("tip_01.png", "")));
+    EXPECT_TRUE(no_booster.help_active);
+    EXPECT_EQ(no_booster.helping_magic_gaming_points.size(), 1u);
+}
+
+TEST_F(LevelModelTest, ShortPictureNamesAndShortRegionsLeaveTheDefaults) {
+    asset("pic/help/a.pn", "picture");
+    const std::string help =
+        rec("help", rec("help_png_begin", "a.pn") + rec("help_screen", "\r\n0000\r\n"));
+    LevelModel m(level(4, 4, 4, "", help));
+    EXPECT_FALSE(m.help_active); // found, but shorter than five characters
+    EXPECT_EQ(m.help_png_begin, "a.pn");
+    for (const auto& line : m.help_screen)
+        for (int v : line)
+            EXPECT_EQ(v, 1);
+}
+
+TEST_F(LevelModelTest, GoodsSpawnerFlag) {
+    struct Case {
+        std::string line;
+        std::string map;
+        bool want;
+    };
+    const Case cases[] = {
+        {"3,0,1,0,-1,5,false", "1111", true}, // type A goods
+        {"3,0,0,0,1,5,false", "1111", false}, // type A none: type B is dropped
+        {"3,0,2,0,1,5,false", "1111", true},  // random mode, type B goods
+        {"3,0,2,0,1,5,true", "1111", false},  // sequence mode never draws type B
+        {"3,0,1,0,-1,5,true", "0111", false}, // the spawner is out of play
+        {"3,0", "1111", false},
+    };
+    for (const Case& c : cases) {
+        const std::string map = grid({c.map, "1111", "1111", "1111"});
+        LevelModel m(level(4, 4, 4, rec("map", map) + rec("new", "\r\n" + c.line + "\r\n")));
+        EXPECT_EQ(m.has_goods_spawner != 0, c.want) << c.line << " " << c.map;
+    }
+}
+
 } // namespace

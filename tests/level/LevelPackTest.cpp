@@ -1,28 +1,22 @@
 #include "level/LevelModel.h"
 
-#include "core/PF.h"
 #include "core/RandomSource.h"
-#include "platform/FileUtils.h"
+#include "level/LevelTestText.h"
 #include "support/SaveDirTest.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 
-namespace {
+using namespace leveltext;
 
-std::string level_file(int number) {
-    char name[32];
-    std::snprintf(name, sizeof name, "qvk_guan_qia/ab_%04d.cd", number);
-    return name;
-}
+namespace {
 
 class LevelPackTest : public testsupport::SaveDirTest {
 protected:
     void SetUp() override {
         SaveDirTest::SetUp();
-        plat::FileUtils::get().add_search_path(std::string(M3_SOURCE_DIR) + "/assets");
+        use_package_assets();
         RandomSource::seed(3);
     }
 
@@ -96,7 +90,7 @@ const PackLevel kPack[] = {
      }},
     {11, 9, 9, 5, "time level with specials",
      [](const LevelModel& m) {
-         return PF::to_int(PF::key(PF::read_asset_string(level_file(11)), "time_total")) == 90 &&
+         return PF::to_int(PF::key(PF::read_asset_string(pack_file(11)), "time_total")) == 90 &&
                 m.cells[4][1]->tool == 1 && m.cells[2][4]->tool == 4 && m.cells[1][2]->tool == 10 &&
                 m.cells[3][2]->color2 >= 0;
      }},
@@ -121,9 +115,10 @@ const PackLevel kPack[] = {
 };
 
 TEST_F(LevelPackTest, EveryLevelLoadsWithItsShapeAndFeature) {
+    ASSERT_EQ(pack_texts().size(), std::size(kPack)) << "each level of the pack needs a row here";
     for (const PackLevel& level : kPack) {
-        std::string text = PF::read_asset_string(level_file(level.number));
-        ASSERT_GT(text.size(), 20u) << level_file(level.number);
+        std::string text = PF::read_asset_string(pack_file(level.number));
+        ASSERT_GT(text.size(), 20u) << pack_file(level.number);
         LevelModel model(text);
         EXPECT_EQ(model.row_count, level.rows) << level.number;
         EXPECT_EQ(model.column_count, level.cols) << level.number;

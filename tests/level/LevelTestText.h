@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/PF.h"
+#include "platform/FileUtils.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,28 @@ inline std::string level(int rows, int cols, int colours, const std::string& scr
                          const std::string& extra = "") {
     return rec("row_count", std::to_string(rows)) + rec("column_count", std::to_string(cols)) +
            rec("color_count", std::to_string(colours)) + rec("screen", "\r\n" + screen) + extra;
+}
+
+// The package's level file of that number.
+inline std::string pack_file(int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "qvk_guan_qia/ab_%04d.cd", number);
+    return name;
+}
+
+// Makes the repository's package assets readable.
+inline void use_package_assets() {
+    plat::FileUtils::get().add_search_path(std::string(M3_SOURCE_DIR) + "/assets");
+}
+
+// The texts of the level pack, from ab_0001.cd to the first number without a file.
+inline std::vector<std::string> pack_texts() {
+    std::vector<std::string> texts;
+    for (int number = 1;; ++number) {
+        std::string text = PF::read_asset_string(pack_file(number));
+        if (text.empty()) return texts;
+        texts.push_back(std::move(text));
+    }
 }
 
 } // namespace leveltext

@@ -151,6 +151,20 @@ TEST_F(Input, DispatchUsesASnapshotTakenWhenTheEventArrives) {
     EXPECT_EQ(log, (std::vector<std::string>{"new key 6"}));
 }
 
+TEST_F(Input, HandlerMayReplaceItsOwnCallbackWhileItRuns) {
+    Layer* game = layer("game", 0);
+    KeyHandler* k = KeyHandler::create();
+    const std::string tag(64, 'x'); // a capture big enough to live on the heap
+    k->on_released = [this, k, tag](int, KeyEvent&) {
+        k->on_released = [this](int, KeyEvent&) { log.push_back("second"); };
+        log.push_back("first " + std::to_string(tag.size()));
+    };
+    game->add_key_handler(k);
+    h.back();
+    h.back();
+    EXPECT_EQ(log, (std::vector<std::string>{"first 64", "second"}));
+}
+
 TEST_F(Input, ClaimerRemovedDuringTheTouchGetsNoEnd) {
     Layer* game = layer("game", 0);
     TouchHandler* t = touches(game, true, false);

@@ -32,7 +32,8 @@ TEST(LayoutDocumentTest, ReadsNodesAndTimeline) {
     EXPECT_EQ(b.blue, 255);
     EXPECT_EQ(b.green, 2);
     EXPECT_EQ(b.z, -2);
-    EXPECT_TRUE(b.touch);
+    EXPECT_EQ(b.touch, true);
+    EXPECT_FALSE(root.children[1].touch);
     EXPECT_EQ(b.props["normal"].as_string(), "a.png");
     EXPECT_TRUE(b.props["name"].is_null());
     EXPECT_EQ(root.children[1].type, "Node");

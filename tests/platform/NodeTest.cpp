@@ -1,7 +1,10 @@
 #include "platform/Node.h"
+#include "platform/Actions.h"
+#include "platform/KeyHandler.h"
 #include "platform/RefPtr.h"
 #include "platform/Scene.h"
 #include "platform/Stage.h"
+#include "platform/TouchHandler.h"
 #include "platform/testkit/Harness.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +136,34 @@ TEST(NodeTree, EnterRunsParentFirstAndExitChildrenFirst) {
                                              "exit parent"}));
     EXPECT_FALSE(parent->is_running());
     EXPECT_FALSE(child->is_running());
+}
+
+TEST(NodeTree, CleanupCoversTheWholeSubtree) {
+    Harness h;
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    parent->add_child(child);
+    h.scene()->add_child(parent);
+    int ran = 0;
+    child->run_action(
+        plat::act::sequence({plat::act::delay(0.1f), plat::act::call([&] { ++ran; })}));
+    child->schedule_update();
+    child->schedule("tick", 0, [&](float) { ++ran; });
+    plat::KeyHandler* keys = plat::KeyHandler::create();
+    keys->on_released = [&](int, plat::KeyEvent&) { ++ran; };
+    child->add_key_handler(keys);
+    child->add_touch_handler(plat::TouchHandler::create());
+    plat::RefPtr<Node> keep(parent);
+    parent->remove_from_parent(true);
+    EXPECT_EQ(child->running_action_count(), 0u);
+    EXPECT_FALSE(child->is_scheduled("tick"));
+    EXPECT_FALSE(plat::Stage::get().scheduler().has_update(child));
+    EXPECT_FALSE(keys->is_attached());
+    EXPECT_EQ(plat::Stage::get().input().handler_count(), 0u);
+    h.scene()->add_child(parent);
+    h.advance(1);
+    h.back();
+    EXPECT_EQ(ran, 0);
 }
 
 TEST(NodeTree, VisibilityOfAncestorsHidesTheSubtree) {

@@ -1,19 +1,44 @@
 #include "support/GameTest.h"
 
 #include "core/BrimoManager.h"
-#include "platform/ScriptedJavaBridge.h"
+#include "core/RandomSource.h"
+#include "platform/FileUtils.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace testsupport {
+namespace {
 
-void GameTest::SetUp() {
-    SaveDirTest::SetUp();
-    plat::ScriptedJavaBridge::get().reset();
+void reset_game() {
+    RandomSource::clear_script();
     BrimoManager::of_rebuild_global();
 }
 
-void GameTest::TearDown() {
-    plat::ScriptedJavaBridge::get().reset();
-    SaveDirTest::TearDown();
+// Registered at load, so that every harness in the game's tests starts from a fresh game.
+const bool game_reset_registered = [] {
+    plat::testkit::Harness::add_reset_hook("game", reset_game);
+    return true;
+}();
+
+} // namespace
+
+std::string GameTest::saved(const std::string& name) const {
+    std::ifstream in(dir_path() + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool GameTest::has_saved(const std::string& name) const {
+    return std::filesystem::exists(dir_path() + name);
+}
+
+void GameTest::save(const std::string& name, const std::string& text) const {
+    std::ofstream(dir_path() + name, std::ios::binary) << text;
+}
+
+void GameTest::asset(const std::string& path, const std::string& text) const {
+    plat::FileUtils::get().set_overlay(path, text);
 }
 
 } // namespace testsupport

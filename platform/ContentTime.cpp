@@ -1,0 +1,57 @@
+#include "platform/ContentTime.h"
+
+#include "platform/Node.h"
+#include "platform/RefPtr.h"
+#include "platform/Stage.h"
+
+#include <vector>
+
+namespace plat {
+namespace {
+
+struct Entry {
+    Node* node;
+    ContentTime* content;
+};
+
+// Per phase: registered content by serial, so iteration follows registration order.
+std::map<std::string, std::map<std::uint64_t, Entry>>& registry() {
+    static auto* r = new std::map<std::string, std::map<std::uint64_t, Entry>>();
+    return *r;
+}
+
+std::uint64_t next_serial = 1;
+
+void advance_phase(const std::string& phase, float dt) {
+    auto& entries = registry()[phase];
+    if (entries.empty()) return;
+    std::vector<std::uint64_t> serials;
+    serials.reserve(entries.size());
+    for (const auto& e : entries)
+        serials.push_back(e.first);
+    for (std::uint64_t serial : serials) {
+        auto it = entries.find(serial);
+        if (it == entries.end()) continue;
+        Entry entry = it->second;
+        if (!entry.node->is_running()) continue;
+        RefPtr<Node> keep(entry.node);
+        entry.content->advance_content_time(dt);
+    }
+}
+
+} // namespace
+
+void ContentTime::register_content_time(const std::string& phase, Node* self) {
+    auto& phases = registry();
+    if (!phases.count(phase))
+        Stage::get().set_content_time_phase(phase, [phase](float dt) { advance_phase(phase, dt); });
+    serial_ = next_serial++;
+    phase_ = phase;
+    phases[phase][serial_] = Entry{self, this};
+}
+
+ContentTime::~ContentTime() {
+    if (serial_) registry()[phase_].erase(serial_);
+}
+
+} // namespace plat

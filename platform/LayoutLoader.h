@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace plat {
+
+class Node;
+class Timeline;
+
+// Builds nodes from layout files (format in platform/README.md). Documents are parsed once
+// (LayoutCache); every call builds fresh nodes. A missing or unparseable file gives null and
+// nothing else happens.
+class LayoutLoader {
+public:
+    // The layout's root node with its subtree, autoreleased.
+    static Node* create_node(const std::string& layout_file);
+    // A new timeline of the layout, not yet playing; run it on the layout's node.
+    static Timeline* create_timeline(const std::string& layout_file);
+    // Runs a new timeline of the layout on the named descendant of `root` (the root itself
+    // when the name is its own), playing from frame 0; null when either is missing.
+    static Timeline* play_on_descendant(Node* root, const std::string& name,
+                                        const std::string& layout_file, bool loop);
+
+    // Nested layout files deeper than this are left empty (also stops a file including itself).
+    static constexpr int max_nesting = 16;
+};
+
+} // namespace plat

@@ -1,0 +1,19 @@
+#include "platform/WidgetPicture.h"
+
+#include "platform/SpriteFrameCache.h"
+#include "platform/TextureCache.h"
+
+namespace plat {
+
+bool WidgetPicture::load(const std::string& picture, Source from) {
+    auto found = from == Source::frame
+                     ? SpriteFrameCache::get().find(picture)
+                     : SpriteFrame::whole_texture(TextureCache::get().add_image(picture));
+    if (!found) return false;
+    name = picture;
+    source = from;
+    frame = std::move(found);
+    return true;
+}
+
+} // namespace plat

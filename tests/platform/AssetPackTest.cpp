@@ -1,0 +1,85 @@
+#include "platform/FileUtils.h"
+#include "platform/LayoutCache.h"
+#include "platform/LayoutLoader.h"
+#include "platform/Node.h"
+#include "platform/ParticleDef.h"
+#include "platform/Plist.h"
+#include "platform/SkeletonData.h"
+#include "platform/SpriteFrameCache.h"
+#include "platform/Timeline.h"
+#include "platform/testkit/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Files a layout names (nested layouts, particles, skeletons) must load too.
+void expect_references_load(const plat::LayoutNodeDesc& d, const std::string& layout) {
+    std::string named = d.type == "Skeleton" ? d.props["skeleton"].as_string() : d.file;
+    bool loads = true;
+    if (d.type == "File") loads = plat::LayoutCache::get().load(named) != nullptr;
+    if (d.type == "Particle") loads = plat::ParticleDef::load(named) != nullptr;
+    if (d.type == "Skeleton") loads = plat::SkeletonData::load(named) != nullptr;
+    EXPECT_TRUE(loads) << layout << " names " << named;
+    for (const auto& c : d.children)
+        expect_references_load(c, layout);
+}
+
+// Every layout, skeleton, sprite sheet, particle definition and property list of the bundled
+// asset pack must load with its loader.
+class AssetPackTest : public ::testing::Test {
+protected:
+    void SetUp() override { plat::FileUtils::get().set_search_paths({root}); }
+    // Asset paths (relative to the root) of the files with one of the extensions under `dir`.
+    std::vector<std::string> assets(const std::string& dir, std::vector<std::string> exts) const {
+        std::vector<std::string> out;
+        if (!fs::is_directory(root + dir)) return out;
+        for (const auto& e : fs::recursive_directory_iterator(root + dir))
+            if (e.is_regular_file() &&
+                std::find(exts.begin(), exts.end(), e.path().extension().string()) != exts.end())
+                out.push_back(fs::relative(e.path(), root).generic_string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    plat::testkit::Harness h;
+    const std::string root = std::string(M3_SOURCE_DIR) + "/assets/";
+};
+
+TEST_F(AssetPackTest, EveryLayoutLoads) {
+    auto files = assets("csb_tandrel", {".csb"});
+    EXPECT_FALSE(files.empty());
+    for (const auto& f : files) {
+        EXPECT_TRUE(plat::LayoutLoader::create_node(f)) << f;
+        EXPECT_TRUE(plat::LayoutLoader::create_timeline(f)) << f;
+        if (auto doc = plat::LayoutCache::get().load(f)) expect_references_load(doc->of_root(), f);
+    }
+}
+
+TEST_F(AssetPackTest, EverySkeletonLoads) {
+    auto files = assets("spine", {".json", ".skel"});
+    EXPECT_FALSE(files.empty());
+    for (const auto& f : files)
+        EXPECT_TRUE(plat::SkeletonData::load(f)) << f;
+}
+
+TEST_F(AssetPackTest, EveryPlistParsesAsItsKind) {
+    auto files = assets("", {".plist"});
+    EXPECT_FALSE(files.empty());
+    for (const auto& f : files) {
+        plat::Value doc(plat::Plist::read_file(f));
+        ASSERT_FALSE(doc.as_map().empty()) << f;
+        if (!doc["frames"].is_null()) {
+            EXPECT_EQ(plat::SpriteFrameCache::get().add_sheet(f),
+                      int(doc["frames"].as_map().size()))
+                << f;
+        } else if (f.rfind("particle", 0) == 0) {
+            EXPECT_TRUE(plat::ParticleDef::load(f)) << f;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "platform/LayoutLoader.h"
+#include "platform/BitmapText.h"
+#include "platform/Button.h"
+#include "platform/FileUtils.h"
+#include "platform/ListView.h"
+#include "platform/LoadingBar.h"
+#include "platform/Scene.h"
+#include "platform/ScrollView.h"
+#include "platform/Text.h"
+#include "platform/testkit/Harness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace plat;
+
+const char* dialog = R"({
+  "root": {"type": "Layer", "name": "dialog", "size": [1080, 1920], "children": [
+    {"type": "Panel", "name": "panel_pub", "size": [1080, 1920], "background": "colour",
+     "background_color": [0, 0, 0], "background_opacity": 120},
+    {"type": "Button", "name": "button_close", "tag": 5, "position": [900, 1700],
+     "size": [120, 100], "anchor": [0.5, 0.5], "z": 3, "enabled": false},
+    {"type": "Text", "name": "label_count", "text": "12", "color": [255, 0, 0]},
+    {"type": "TextBMFont", "name": "fnt_level", "text": "Level 1", "font": "number/f.fnt"},
+    {"type": "LoadingBar", "name": "loadingbar_percent", "percent": 140},
+    {"type": "ListView", "name": "lsv_gifts", "size": [400, 100], "item_margin": 10,
+     "direction": "horizontal", "scroll_bar": false, "children": [
+       {"type": "File", "name": "panel_item_demo_0", "file": "csb/item.csb"},
+       {"type": "File", "name": "panel_item_demo_1", "file": "csb/item.csb", "visible": false}]},
+    {"type": "ScrollView", "name": "scroll", "size": [100, 100], "inner_size": [900, 50],
+     "children": [{"name": "inside"}]},
+    {"type": "File", "file": "csb/missing.csb", "name": "empty_slot"},
+    {"type": "Gizmo", "name": "unknown_kind", "rotation": 45, "scale": [2, 0.5], "opacity": 80}
+  ]},
+  "timeline": {"frames": 45}
+})";
+
+const char* item = R"({"root": {"name": "item_root", "size": [100, 80], "anchor": [0.5, 0.5],
+  "children": [{"type": "TextBMFont", "name": "label_count", "text": "x1"}]}})";
+
+class LayoutLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FileUtils::get().set_overlay("csb/dialog.csb", dialog);
+        FileUtils::get().set_overlay("csb/item.csb", item);
+    }
+    testkit::Harness h;
+};
+
+TEST_F(LayoutLoaderTest, BuildsTypesNamesSizesAndAnchors) {
+    Node* root = LayoutLoader::create_node("csb/dialog.csb");
+    ASSERT_TRUE(root);
+    EXPECT_STREQ(root->type_name(), "Layer");
+    EXPECT_EQ(root->content_size(), (Size{1080, 1920}));
+    auto* close = dynamic_cast<Button*>(root->find("button_close"));
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->tag(), 5);
+    EXPECT_EQ(close->z_order(), 3);
+    EXPECT_EQ(close->anchor_point(), (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(close->content_size(), (Size{120, 100}));
+    EXPECT_FALSE(close->is_enabled());
+    EXPECT_TRUE(close->is_touch_enabled());
+    auto* panel = dynamic_cast<Panel*>(root->find("panel_pub"));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->background(), Panel::Background::colour);
+    EXPECT_EQ(panel->background_opacity(), 120);
+    EXPECT_FALSE(panel->is_touch_enabled());
+    auto* text = dynamic_cast<Text*>(root->find("label_count"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), "12");
+    EXPECT_EQ(text->color(), (Color3B{255, 0, 0}));
+    EXPECT_EQ(dynamic_cast<BitmapText*>(root->find("fnt_level"))->text(), "Level 1");
+    EXPECT_FLOAT_EQ(dynamic_cast<LoadingBar*>(root->find("loadingbar_percent"))->percent(), 100);
+    Node* unknown = root->find("unknown_kind");
+    EXPECT_STREQ(unknown->type_name(), "Node");
+    EXPECT_FLOAT_EQ(unknown->rotation(), 45);
+    EXPECT_FLOAT_EQ(unknown->scale_y(), 0.5f);
+    EXPECT_EQ(unknown->opacity(), 80);
+}
+
+TEST_F(LayoutLoaderTest, FindFindAllAndNestedFiles) {
+    Node* root = LayoutLoader::create_node("csb/dialog.csb");
+    ASSERT_TRUE(root);
+    // Depth first in child order: the dialog's own label comes before the items' labels.
+    EXPECT_EQ(root->find("label_count"), root->child_by_name("label_count"));
+    auto labels = root->find_all("label_count");
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_EQ(labels[1]->parent()->name(), "panel_item_demo_0");
+    auto* list = dynamic_cast<ListView*>(root->find("lsv_gifts"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->item_count(), 2u);
+    EXPECT_EQ(list->item(1)->name(), "panel_item_demo_1");
+    EXPECT_FALSE(list->item(1)->is_visible());
+    EXPECT_EQ(list->item_by_name("panel_item_demo_0"), list->item(0));
+    EXPECT_FALSE(list->is_scroll_bar_enabled());
+    EXPECT_FLOAT_EQ(list->item_margin(), 10);
+    EXPECT_EQ(list->item(0)->content_size(), (Size{100, 80}));
+    EXPECT_FLOAT_EQ(list->item(1)->position_x() - list->item(0)->position_x(), 110);
+    auto* scroll = dynamic_cast<ScrollView*>(root->find("scroll"));
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(scroll->inner_size(), (Size{900, 100}));
+    EXPECT_EQ(scroll->find("inside")->parent(), scroll->inner_container());
+    Node* empty = root->find("empty_slot");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->child_count(), 0u);
+}
+
+TEST_F(LayoutLoaderTest, EachLoadBuildsFreshNodes) {
+    Node* a = LayoutLoader::create_node("csb/dialog.csb");
+    Node* b = LayoutLoader::create_node("csb/dialog.csb");
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_NE(a->find("button_close"), b->find("button_close"));
+    a->find("label_count")->set_visible(false);
+    EXPECT_TRUE(b->find("label_count")->is_visible());
+}
+
+TEST_F(LayoutLoaderTest, MissingOrMalformedGivesNull) {
+    FileUtils::get().set_overlay("csb/broken.csb", "{\"root\": {\"children\": [");
+    FileUtils::get().set_overlay(
+        "csb/self.csb", R"({"root": {"children": [{"type": "File", "file": "csb/self.csb"}]}})");
+    EXPECT_FALSE(LayoutLoader::create_node("csb/none.csb"));
+    EXPECT_FALSE(LayoutLoader::create_node("csb/broken.csb"));
+    EXPECT_FALSE(LayoutLoader::create_timeline("csb/broken.csb"));
+    EXPECT_FALSE(LayoutLoader::create_node(""));
+    // A file that includes itself stops at the nesting limit.
+    Node* self = LayoutLoader::create_node("csb/self.csb");
+    ASSERT_TRUE(self);
+    int depth = 0;
+    for (Node* n = self; n->child_count(); n = n->children().front())
+        ++depth;
+    EXPECT_EQ(depth, LayoutLoader::max_nesting + 1); // the last include is an empty node
+}
+
+} // namespace
