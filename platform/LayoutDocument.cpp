@@ -3,7 +3,6 @@
 #include "platform/JsonReader.h"
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 
 namespace plat {
@@ -16,28 +15,21 @@ const std::set<std::string>& common_keys() {
     return keys;
 }
 
-float finite(const Value& v, float fallback) {
-    if (v.is_null()) return fallback;
-    double d = v.as_double();
-    return std::isfinite(d) ? float(d) : fallback;
-}
-
 void read_pair(const Value& v, float& a, float& b) {
     if (v.type() != Value::Type::array) return;
-    a = finite(v.at(0), a);
-    b = finite(v.at(1), b);
+    a = v.at(0).as_float(a);
+    b = v.at(1).as_float(b);
 }
 
 std::uint8_t channel(const Value& v) {
-    return std::uint8_t(std::clamp<std::int64_t>(v.as_int(), 0, 255));
+    return std::uint8_t(v.as_int_in(0, 255));
 }
 
 bool read_node(const Value& v, int depth, LayoutNodeDesc& out) {
     if (depth > LayoutDocument::max_node_depth || v.type() != Value::Type::map) return false;
     if (!v["type"].is_null()) out.type = v["type"].as_string();
     out.name = v["name"].as_string();
-    if (!v["tag"].is_null())
-        out.tag = int(std::clamp<std::int64_t>(v["tag"].as_int(), INT32_MIN, INT32_MAX));
+    if (!v["tag"].is_null()) out.tag = int(v["tag"].as_int_in(INT32_MIN, INT32_MAX));
     read_pair(v["position"], out.x, out.y);
     read_pair(v["size"], out.width, out.height);
     out.has_size = v["size"].type() == Value::Type::array;
@@ -47,17 +39,16 @@ bool read_node(const Value& v, int depth, LayoutNodeDesc& out) {
     if (v["scale"].type() == Value::Type::array)
         read_pair(v["scale"], out.scale_x, out.scale_y);
     else
-        out.scale_x = out.scale_y = finite(v["scale"], 1);
-    out.rotation = finite(v["rotation"], 0);
+        out.scale_x = out.scale_y = v["scale"].as_float(1);
+    out.rotation = v["rotation"].as_float();
     if (!v["visible"].is_null()) out.visible = v["visible"].as_bool();
-    if (!v["opacity"].is_null())
-        out.opacity = int(std::clamp<std::int64_t>(v["opacity"].as_int(), 0, 255));
+    if (!v["opacity"].is_null()) out.opacity = int(v["opacity"].as_int_in(0, 255));
     if (v["color"].type() == Value::Type::array) {
         out.red = channel(v["color"].at(0));
         out.green = channel(v["color"].at(1));
         out.blue = channel(v["color"].at(2));
     }
-    out.z = int(std::clamp<std::int64_t>(v["z"].as_int(), INT32_MIN, INT32_MAX));
+    out.z = int(v["z"].as_int_in(INT32_MIN, INT32_MAX));
     if (!v["touch"].is_null()) out.touch = v["touch"].as_bool();
     out.file = v["file"].as_string();
     Value::Map props;
@@ -73,12 +64,12 @@ bool read_node(const Value& v, int depth, LayoutNodeDesc& out) {
 
 TimelineDesc read_timeline(const Value& v) {
     TimelineDesc t;
-    float fps = finite(v["fps"], t.fps);
+    float fps = v["fps"].as_float(t.fps);
     if (fps > 0) t.fps = fps;
-    t.frames = int(std::clamp<std::int64_t>(v["frames"].as_int(), 0, INT32_MAX));
+    t.frames = int(v["frames"].as_int_in(0, INT32_MAX));
     for (const auto& [name, range] : v["ranges"].as_map()) {
-        auto a = std::clamp<std::int64_t>(range.at(0).as_int(), 0, INT32_MAX);
-        auto b = std::clamp<std::int64_t>(range.at(1).as_int(), a, INT32_MAX);
+        auto a = range.at(0).as_int_in(0, INT32_MAX);
+        auto b = range.at(1).as_int_in(a, INT32_MAX);
         t.ranges[name] = {int(a), int(b)};
     }
     return t;

@@ -28,7 +28,7 @@ Source source_of(const Value& props) {
 }
 
 Size size_of(const Value& pair) {
-    return {float(pair.at(0).as_double()), float(pair.at(1).as_double())};
+    return {pair.at(0).as_float(), pair.at(1).as_float()};
 }
 
 ScrollView::Direction direction_of(const Value& props) {
@@ -63,7 +63,7 @@ Node* make_button(const LayoutNodeDesc& d, int) {
 }
 
 Node* make_text(const LayoutNodeDesc& d, int) {
-    float size = d.props["font_size"].is_null() ? 24.f : float(d.props["font_size"].as_double());
+    float size = d.props["font_size"].as_float(24);
     return Text::create(d.props["text"].as_string(), d.props["font"].as_string(), size);
 }
 
@@ -72,7 +72,7 @@ Node* make_bitmap_text(const LayoutNodeDesc& d, int) {
 }
 
 Node* make_loading_bar(const LayoutNodeDesc& d, int) {
-    LoadingBar* bar = LoadingBar::create(float(d.props["percent"].as_double()));
+    LoadingBar* bar = LoadingBar::create(d.props["percent"].as_float());
     bar->load_texture(d.props["image"].as_string(), source_of(d.props));
     return bar;
 }
@@ -83,10 +83,11 @@ void setup_panel(Panel* p, const LayoutNodeDesc& d) {
                                                       : Panel::Background::none);
     const Value& c = d.props["background_color"];
     if (!c.is_null())
-        p->set_background_color({std::uint8_t(c.at(0).as_int()), std::uint8_t(c.at(1).as_int()),
-                                 std::uint8_t(c.at(2).as_int())});
+        p->set_background_color({std::uint8_t(c.at(0).as_int_in(0, 255)),
+                                 std::uint8_t(c.at(1).as_int_in(0, 255)),
+                                 std::uint8_t(c.at(2).as_int_in(0, 255))});
     if (!d.props["background_opacity"].is_null())
-        p->set_background_opacity(std::uint8_t(d.props["background_opacity"].as_int()));
+        p->set_background_opacity(std::uint8_t(d.props["background_opacity"].as_int_in(0, 255)));
     if (!d.props["clipping"].is_null()) p->set_clipping_enabled(d.props["clipping"].as_bool());
 }
 
@@ -113,7 +114,7 @@ Node* make_scroll_view(const LayoutNodeDesc& d, int) {
 Node* make_list_view(const LayoutNodeDesc& d, int) {
     ListView* v = ListView::create();
     setup_scroll(v, d);
-    v->set_item_margin(float(d.props["item_margin"].as_double()));
+    v->set_item_margin(d.props["item_margin"].as_float());
     return v;
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/Plist.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace plat {
 namespace {
@@ -13,10 +13,7 @@ std::map<std::string, std::shared_ptr<const ParticleDef>>& cache() {
 }
 
 float number(const Value& doc, const char* key, float fallback) {
-    const Value& v = doc[key];
-    if (v.is_null()) return fallback;
-    double d = v.as_double();
-    return std::isfinite(d) ? float(d) : fallback;
+    return doc[key].as_float(fallback);
 }
 
 std::shared_ptr<const ParticleDef> parse(const Value& doc) {
@@ -24,7 +21,7 @@ std::shared_ptr<const ParticleDef> parse(const Value& doc) {
     double total = doc["total"].as_double();
     def->total = total > 0 && total < 1e6 ? int(total) : 0;
     def->duration = number(doc, "duration", def->duration);
-    def->life = std::fmax(0.f, number(doc, "life", def->life));
+    def->life = std::max(0.f, number(doc, "life", def->life));
     def->life_variance = number(doc, "life_variance", 0);
     def->start_size = number(doc, "start_size", 0);
     def->start_size_variance = number(doc, "start_size_variance", 0);

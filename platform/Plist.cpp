@@ -4,7 +4,6 @@
 #include "platform/NumberText.h"
 
 #include <cstring>
-#include <optional>
 #include <tinyxml2.h>
 
 namespace plat {
@@ -12,55 +11,60 @@ namespace {
 
 using tinyxml2::XMLElement;
 
-std::optional<Value> parse_element(const XMLElement* e, int depth);
+bool parse_element(const XMLElement* e, int depth, Value& out);
 
 std::string text_of(const XMLElement* e) {
     const char* t = e->GetText();
     return t ? t : "";
 }
 
-template <typename T> std::optional<Value> parse_number(const std::string& text) {
+template <typename T> bool parse_number(const std::string& text, Value& out) {
     auto n = numtext::parse<T>(text);
-    if (!n) return std::nullopt;
-    return Value(*n);
+    if (!n) return false;
+    out = Value(*n);
+    return true;
 }
 
-std::optional<Value> parse_array(const XMLElement* e, int depth) {
-    Value::Array out;
+bool parse_array(const XMLElement* e, int depth, Value& out) {
+    Value::Array items;
     for (const XMLElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) {
-        auto v = parse_element(c, depth + 1);
-        if (!v) return std::nullopt;
-        out.push_back(std::move(*v));
+        items.emplace_back();
+        if (!parse_element(c, depth + 1, items.back())) return false;
     }
-    return Value(std::move(out));
+    out = Value(std::move(items));
+    return true;
 }
 
-std::optional<Value> parse_dict(const XMLElement* e, int depth) {
-    Value::Map out;
+bool parse_dict(const XMLElement* e, int depth, Value& out) {
+    Value::Map entries;
     for (const XMLElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) {
-        if (std::strcmp(c->Name(), "key") != 0) return std::nullopt;
+        if (std::strcmp(c->Name(), "key") != 0) return false;
         const XMLElement* value = c->NextSiblingElement();
-        if (!value) return std::nullopt;
-        auto v = parse_element(value, depth + 1);
-        if (!v) return std::nullopt;
-        out[text_of(c)] = std::move(*v);
+        if (!value || !parse_element(value, depth + 1, entries[text_of(c)])) return false;
         c = value;
     }
-    return Value(std::move(out));
+    out = Value(std::move(entries));
+    return true;
 }
 
-std::optional<Value> parse_element(const XMLElement* e, int depth) {
-    if (depth > Plist::max_depth) return std::nullopt;
+bool parse_element(const XMLElement* e, int depth, Value& out) {
+    if (depth > Plist::max_depth) return false;
     const char* name = e->Name();
-    if (!std::strcmp(name, "dict")) return parse_dict(e, depth);
-    if (!std::strcmp(name, "array")) return parse_array(e, depth);
-    if (!std::strcmp(name, "string") || !std::strcmp(name, "date") || !std::strcmp(name, "data"))
-        return Value(text_of(e));
-    if (!std::strcmp(name, "integer")) return parse_number<std::int64_t>(text_of(e));
-    if (!std::strcmp(name, "real")) return parse_number<double>(text_of(e));
-    if (!std::strcmp(name, "true")) return Value(true);
-    if (!std::strcmp(name, "false")) return Value(false);
-    return std::nullopt;
+    if (!std::strcmp(name, "dict")) return parse_dict(e, depth, out);
+    if (!std::strcmp(name, "array")) return parse_array(e, depth, out);
+    if (!std::strcmp(name, "integer")) return parse_number<std::int64_t>(text_of(e), out);
+    if (!std::strcmp(name, "real")) return parse_number<double>(text_of(e), out);
+    bool text =
+        !std::strcmp(name, "string") || !std::strcmp(name, "date") || !std::strcmp(name, "data");
+    if (text)
+        out = Value(text_of(e));
+    else if (!std::strcmp(name, "true"))
+        out = Value(true);
+    else if (!std::strcmp(name, "false"))
+        out = Value(false);
+    else
+        return false;
+    return true;
 }
 
 } // namespace
@@ -72,7 +76,8 @@ Value Plist::read_value(const std::string& xml) {
     if (!root) return Value();
     if (!std::strcmp(root->Name(), "plist")) root = root->FirstChildElement();
     if (!root) return Value();
-    return parse_element(root, 0).value_or(Value());
+    Value out;
+    return parse_element(root, 0, out) ? out : Value();
 }
 
 ValueMap Plist::read_text(const std::string& xml) {

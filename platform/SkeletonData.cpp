@@ -4,7 +4,6 @@
 #include "platform/JsonReader.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace plat {
 namespace {
@@ -12,11 +11,6 @@ namespace {
 std::map<std::string, std::shared_ptr<const SkeletonData>>& cache() {
     static std::map<std::string, std::shared_ptr<const SkeletonData>> c;
     return c;
-}
-
-float finite(const Value& v) {
-    double d = v.as_double();
-    return std::isfinite(d) ? float(d) : 0.f;
 }
 
 } // namespace
@@ -50,7 +44,7 @@ void SkeletonData::reset_cache() {
 bool SkeletonData::read(const Value& doc) {
     if (doc.type() != Value::Type::map) return false;
     for (const Value& b : doc["bones"].as_array()) {
-        Bone bone{b["name"].as_string(), -1, finite(b["x"]), finite(b["y"])};
+        Bone bone{b["name"].as_string(), -1, b["x"].as_float(), b["y"].as_float()};
         std::string parent = b["parent"].as_string();
         if (bone.name.empty() || find_bone(bone.name) >= 0) return false;
         if (!parent.empty() && (bone.parent = find_bone(parent)) < 0) return false;
@@ -69,7 +63,7 @@ bool SkeletonData::read(const Value& doc) {
                 entry[slot].push_back(n.as_string());
     }
     for (const auto& [name, a] : doc["animations"].as_map()) {
-        float duration = finite(a["duration"]);
+        float duration = a["duration"].as_float();
         if (duration < 0) return false;
         animations_[name] = duration;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Node.h"
-#include "platform/ShaderProgram.h"
+#include "platform/ShaderSlot.h"
 #include "platform/SpriteFrame.h"
 
 #include <memory>
@@ -11,7 +11,7 @@ namespace plat {
 
 // A picture node: a texture or a sprite frame, shown at the frame's size. The factories give
 // null for a missing file, an image that cannot be read or an unknown frame name.
-class Sprite : public Node {
+class Sprite : public Node, public ShaderSlot {
 public:
     static Sprite* create() { return plat::create<Sprite>(); }
     static Sprite* create(const std::string& image_file);
@@ -42,15 +42,10 @@ public:
     bool is_flipped_y() const { return flipped_y_; }
     void set_additive_blend(bool additive) { additive_ = additive; }
     bool is_additive_blend() const { return additive_; }
-    void set_shader_program(std::shared_ptr<ShaderProgram> program) {
-        shader_ = std::move(program);
-    }
-    const std::shared_ptr<ShaderProgram>& shader_program() const { return shader_; }
 
 private:
     std::shared_ptr<Texture> texture_;
     std::shared_ptr<SpriteFrame> frame_;
-    std::shared_ptr<ShaderProgram> shader_;
     bool flipped_x_ = false, flipped_y_ = false, additive_ = false;
 };
 

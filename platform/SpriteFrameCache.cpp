@@ -18,9 +18,9 @@ std::string sheet_texture_path(const std::string& plist_path, const Value& sheet
     return plist_path + ".png";
 }
 
-bool fits(const FrameRect& r, const Texture& t) {
-    return r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 &&
-           r.x + r.width <= t.pixels_wide() && r.y + r.height <= t.pixels_high();
+bool fits(const Rect& r, const Texture& t) {
+    return r.min_x() >= 0 && r.min_y() >= 0 && r.size.width > 0 && r.size.height > 0 &&
+           r.max_x() <= float(t.pixels_wide()) && r.max_y() <= float(t.pixels_high());
 }
 
 } // namespace
@@ -38,10 +38,10 @@ int SpriteFrameCache::add_sheet(const std::string& plist_path, const std::string
     if (!texture) return 0;
     int added = 0;
     for (const auto& [name, v] : sheet["frames"].as_map()) {
-        FrameRect rect{float(v["x"].as_double()), float(v["y"].as_double()),
-                       float(v["width"].as_double()), float(v["height"].as_double())};
+        float x = v["x"].as_float(), y = v["y"].as_float();
+        float w = v["width"].as_float(), h = v["height"].as_float();
         bool rotated = v["rotated"].as_bool();
-        FrameRect stored = rotated ? FrameRect{rect.x, rect.y, rect.height, rect.width} : rect;
+        Rect stored = rotated ? Rect(x, y, h, w) : Rect(x, y, w, h);
         if (name.empty() || !fits(stored, *texture)) continue;
         add_frame(name, std::make_shared<SpriteFrame>(name, texture, stored, rotated));
         ++added;

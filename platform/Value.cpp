@@ -2,6 +2,9 @@
 
 #include "platform/NumberText.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace plat {
 namespace {
 
@@ -64,6 +67,18 @@ double Value::as_double() const {
     default:
         return 0.0;
     }
+}
+
+float Value::as_float(float fallback) const {
+    if (is_null()) return fallback;
+    double d = as_double();
+    if (type() == Type::string && numtext::parse<double>(std::get<std::string>(v_)) == std::nullopt)
+        return fallback;
+    return std::isfinite(d) && std::fabs(d) <= 3.0e38 ? float(d) : fallback;
+}
+
+std::int64_t Value::as_int_in(std::int64_t low, std::int64_t high) const {
+    return std::clamp(as_int(), low, high);
 }
 
 std::string Value::as_string() const {

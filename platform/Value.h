@@ -33,6 +33,10 @@ public:
     bool as_bool() const;
     std::int64_t as_int() const;
     double as_double() const;
+    // A finite number within float range, else the fallback (also for none and non-numbers).
+    float as_float(float fallback = 0) const;
+    // The integer clamped into [low, high].
+    std::int64_t as_int_in(std::int64_t low, std::int64_t high) const;
     std::string as_string() const;
     const Array& as_array() const;
     const Map& as_map() const;

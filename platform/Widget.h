@@ -2,6 +2,7 @@
 
 #include "platform/Node.h"
 #include "platform/RefPtr.h"
+#include "platform/ShaderSlot.h"
 #include "platform/TouchHandler.h"
 #include "platform/WidgetPicture.h"
 
@@ -14,7 +15,7 @@ namespace plat {
 // phases of that touch to its touch listener and, when the finger comes up still inside, a
 // click to its click listener. A disabled or touch-disabled widget lets touches pass to what
 // lies behind it.
-class Widget : public Node {
+class Widget : public Node, public ShaderSlot {
 public:
     enum class TouchPhase { began, moved, ended, cancelled };
     using ClickListener = std::function<void(Widget*)>;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "board/rules/GridPos.h"
+#include "board/rules/SwapClass.h"
+#include "board/rules/ToolAction.h"
+#include "core/PF.h"
 
 #include <cstdint>
 #include <vector>
@@ -27,7 +30,78 @@ public:
 
     // ===== Match scan (MatchRulesScan.cpp) =====
 
+    // Plans the clear of what the board matches now and the obstacle damage around it;
+    // returns the number of squares to clear. no_trigger leaves triggered specials waiting
+    // (the scan during the fall). 0 at once while the automatic-clear switch is off.
+    int do_match(bool no_trigger = false);
+    // The marking pass, the footcloth and special passes and the group sizes; returns the
+    // number of squares the marking pass hit.
+    int do_match_scan(bool no_trigger);
+    // True when the square of a colour matrix lies in a run of three or in a 2x2 block.
+    bool of_match(const Matrix<int>& matrix, int row, int col) const;
+    // The first 2x2 block of the square's colour that holds it, as its lower-left, upper-left,
+    // upper-right and lower-right squares; empty when none.
+    std::vector<GridPos> of_match_box4(const Matrix<int>& matrix, int row, int col) const;
+    // True when the 2x2 block with its lower-left square at (row, col) lies on the board and
+    // all four squares hold value.
+    bool of_match_box4_left_down(const Matrix<int>& matrix, int row, int col, int value) const;
+    // True when any square of the board matches now.
+    bool is_have_match() const;
+    // The special passes: each consumes the squares of its pattern (matrix value -1), places
+    // the created special and points the pattern's squares at it. mode 5: lines of five
+    // (special 5); mode 1: lines of four (special 2 horizontal, 1 vertical).
+    bool of_match_combine_same_line(Matrix<int>& matrix, int row, int col, int mode);
+    bool of_match_combine_bomb(Matrix<int>& matrix, int row, int col);
+    bool of_match_combine_fish(Matrix<int>& matrix, int row, int col);
+    // Offers pos as the square of a pattern's special: the most recently swapped free square
+    // wins, else the last free one offered. A square that carries a special is never chosen.
+    void of_set_combine_position(GridPos& choice, const GridPos& pos) const;
+    void of_match_combine_set_source_pos(const std::vector<GridPos>& list, const GridPos& pos);
+    // True when a footcloth square lies on the square's run of equal colours, walking left,
+    // right, down and up from it (the square itself not tested).
+    bool of_footcolth_by_match(const Matrix<int>& footcloth, const Matrix<int>& colors, int row,
+                               int col) const;
+
     // ===== Swap classification (MatchRulesSwap.cpp) =====
 
+    // A tap when both squares are the same, else the swap of two squares on the colour
+    // matrix of the board, without the touch and wall checks.
+    SwapClass of_get_action(int row1, int col1, int row2, int col2) const;
+    // The class of swapping two squares on a colour matrix (left as it was); check adds the
+    // touch and wall tests.
+    SwapClass of_get_action(Matrix<int>& colors, int row1, int col1, int row2, int col2,
+                            bool check) const;
+    // True when a wall of the first square faces the second, or when the two are not
+    // neighbours on the board.
+    bool of_exists_bar(int row1, int col1, int row2, int col2) const;
+    // The move to show: the tutorial's swap, the taught booster's squares, or the first
+    // playable swap or tap special from row 0 up; empty when there is none.
+    std::vector<GridPos> of_get_hint_move() const;
+
     // ===== Damage and tools (MatchRulesDamage.cpp) =====
+
+    // Hits that reach the obstacles next to every planned clear of a piece.
+    void do_exp_around_all();
+    // Line hits along the row (column) of pos, outward from it; self_hit hits pos too.
+    void do_tool_line_row(const GridPos& pos, bool self_hit);
+    void do_tool_line_col(const GridPos& pos, bool self_hit);
+    // Bomb hits on the 3x3 (big: 5x5) squares around pos, pos itself left alone.
+    void do_tool_bomb(const GridPos& pos, bool big);
+    // Bomb hits on the four neighbours of pos.
+    void do_tool_bomb_little(const GridPos& pos);
+    // The colour tools: hits or conversions of every square of the target colour.
+    void do_tool_same(const ToolAction& action);
+    // The fish landing on each of its aims.
+    void do_tool_fish(const ToolAction& action);
+    // Bomb + line: three rows (kind 7) or three columns (kind 8) through pos1.
+    void do_tool_bomb_line(const ToolAction& action);
+    // Plans the hits of one queued tool, then the obstacle damage around them.
+    void do_need_tool_clearing(const ToolAction& action);
+    bool do_need_tool_ending(const ToolAction&) const { return true; }
+    // A booster's hit on one square.
+    void do_clear_cell_by_magic(int row, int col, bool strong, bool force);
+    // Loosened wind becomes none again.
+    void do_reset_broken_wind();
+    // Empties every clear record and the created-special, fly-to and group-size matrices.
+    void do_reset_clear_records();
 };

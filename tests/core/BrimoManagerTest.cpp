@@ -193,6 +193,17 @@ TEST_F(BrimoManagerTest, BundledPackageSettingsKeepTheDefaults) {
     EXPECT_FALSE(has_saved(kRewardCountFile));
 }
 
+TEST_F(BrimoManagerTest, BundledMainLevelSetNamesLevelsOfThePack) {
+    plat::FileUtils::get().set_search_paths({std::string(M3_SOURCE_DIR) + "/assets"});
+    g->of_init();
+    ASSERT_NE(g->stage_list, nullptr);
+    ASSERT_GE(g->stage_list->of_count(), 1);
+    EXPECT_EQ(g->stage_list->boss_list.front(), ',');
+    EXPECT_EQ(g->stage_list->boss_list.back(), ',');
+    for (const auto& entry : g->stage_list->entries)
+        EXPECT_TRUE(plat::FileUtils::get().exists(entry.level_file)) << entry.level_file;
+}
+
 TEST_F(BrimoManagerTest, SameBombTypeKeepsOnlyTwoOrThree) {
     struct Case {
         std::string settings;

@@ -1,4 +1,5 @@
 #include "platform/FileUtils.h"
+#include "platform/LayoutCache.h"
 #include "platform/LayoutLoader.h"
 #include "platform/Node.h"
 #include "platform/ParticleDef.h"
@@ -15,6 +16,18 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Files a layout names (nested layouts, particles, skeletons) must load too.
+void expect_references_load(const plat::LayoutNodeDesc& d, const std::string& layout) {
+    std::string named = d.type == "Skeleton" ? d.props["skeleton"].as_string() : d.file;
+    bool loads = true;
+    if (d.type == "File") loads = plat::LayoutCache::get().load(named) != nullptr;
+    if (d.type == "Particle") loads = plat::ParticleDef::load(named) != nullptr;
+    if (d.type == "Skeleton") loads = plat::SkeletonData::load(named) != nullptr;
+    EXPECT_TRUE(loads) << layout << " names " << named;
+    for (const auto& c : d.children)
+        expect_references_load(c, layout);
+}
 
 // Every layout, skeleton, sprite sheet, particle definition and property list of the bundled
 // asset pack must load with its loader.
@@ -42,6 +55,7 @@ TEST_F(AssetPackTest, EveryLayoutLoads) {
     for (const auto& f : files) {
         EXPECT_TRUE(plat::LayoutLoader::create_node(f)) << f;
         EXPECT_TRUE(plat::LayoutLoader::create_timeline(f)) << f;
+        if (auto doc = plat::LayoutCache::get().load(f)) expect_references_load(doc->of_root(), f);
     }
 }
 

@@ -64,6 +64,11 @@ TEST_F(ContentNodeTest, TextureIsSetOnlyFromAnExistingFile) {
     EXPECT_EQ(s->texture()->of_key(), "pic/a.png");
     EXPECT_TRUE(s->set_texture("pic/b.png"));
     EXPECT_EQ(s->content_size(), (Size{10, 10}));
+    auto gray = ShaderProgram::create_with_sources("v", "f");
+    Node* node = s;
+    ASSERT_TRUE(dynamic_cast<ShaderSlot*>(node));
+    dynamic_cast<ShaderSlot*>(node)->set_shader_program(gray);
+    EXPECT_EQ(s->shader_program(), gray);
 }
 
 TEST_F(ContentNodeTest, BitmapLabelNeedsItsFont) {

@@ -11,6 +11,7 @@ struct Parsed {
     const char* text;
     std::vector<JavaType> params;
     JavaType result;
+    friend void PrintTo(const Parsed& p, std::ostream* os) { *os << p.text; }
 };
 
 class JavaSignatureParse : public ::testing::TestWithParam<Parsed> {};

@@ -78,6 +78,13 @@ TEST(ValueTest, ConvertsBetweenKinds) {
     EXPECT_TRUE(Value("true").as_bool());
     EXPECT_FALSE(Value("no").as_bool());
     EXPECT_TRUE(Value(Value::Array{}).as_map().empty());
+    EXPECT_FLOAT_EQ(Value("abc").as_float(7), 7);
+    EXPECT_FLOAT_EQ(Value(1e300).as_float(), 0);
+    EXPECT_FLOAT_EQ(Value("nan").as_float(2), 2);
+    EXPECT_FLOAT_EQ(Value("1.5").as_float(), 1.5f);
+    EXPECT_FLOAT_EQ(Value().as_float(3), 3);
+    EXPECT_EQ(Value(300).as_int_in(0, 255), 255);
+    EXPECT_EQ(Value(-4).as_int_in(0, 255), 0);
 }
 
 } // namespace

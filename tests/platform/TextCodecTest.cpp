@@ -10,6 +10,7 @@ struct Repair {
     const char* what;
     std::string in;
     std::string out;
+    friend void PrintTo(const Repair& r, std::ostream* os) { *os << r.what; }
 };
 
 const std::string fffd = "\xEF\xBF\xBD";

@@ -1,0 +1,25 @@
+#include "host/DemoApp.h"
+
+#include "host/DemoScene.h"
+#include "platform/Stage.h"
+#include "platform/View.h"
+
+namespace host {
+
+bool DemoApp::on_launch_finished() {
+    plat::Stage& stage = plat::Stage::get();
+    if (!stage.view()) stage.set_view(plat::View::create("m3 demo"));
+    stage.set_frame_interval(plat::Stage::default_frame_interval);
+    stage.run_with_scene(DemoScene::create());
+    return true;
+}
+
+void DemoApp::on_enter_background() {
+    plat::Stage::get().stop_loop();
+}
+
+void DemoApp::on_enter_foreground() {
+    plat::Stage::get().start_loop();
+}
+
+} // namespace host

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Application.h"
+
+namespace host {
+
+// The application object of the demo: a headless view, 1/60 s frames, the demo scene; the
+// frame loop stops in the background and starts again in the foreground.
+class DemoApp : public plat::Application {
+public:
+    bool on_launch_finished() override;
+    void on_enter_background() override;
+    void on_enter_foreground() override;
+};
+
+} // namespace host

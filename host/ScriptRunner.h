@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/JavaSignature.h"
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace plat::testkit {
+class Harness;
+}
+
+namespace host {
+
+// Plays host script lines against the running platform: time, input, Java answers and
+// messages, expectations and dumps. Every line it runs is printed with the clock time since
+// the start; expectations are tallied, and a line that cannot be run (unknown command, wrong
+// arguments) counts as a failed expectation, so a broken script never passes.
+class ScriptRunner {
+public:
+    using Words = std::vector<std::string>;
+
+    // `launch` starts the app; it runs once, before the first line that needs the app
+    // running (every line but the Java set-up lines and "echo"), or at `finish`.
+    ScriptRunner(plat::testkit::Harness& harness, std::ostream& out, std::function<void()> launch);
+
+    // Every line of the stream, numbered from 1.
+    void run(std::istream& script);
+    void run_line(const std::string& line, int number);
+    // Launches when no line has, then prints the tally line.
+    void finish();
+
+    int passed() const { return passed_; }
+    int failed() const { return failed_; }
+
+private:
+    struct Command;
+    static const std::vector<Command>& commands();
+
+    // Arguments as script words, for dumps and for matching `expect java`.
+    static Words words_of(const plat::JavaArgs& args);
+
+    void launch_once();
+    void say(const std::string& text);
+    // A failed line or expectation; `detail` says why.
+    void fail(const std::string& what, const std::string& detail);
+    void expect(bool ok, const std::string& what, const std::string& detail = "");
+
+    // Handlers; the words after the command name.
+    void do_launch(const Words& w);
+    void do_advance(const Words& w);
+    void do_step(const Words& w);
+    void do_skip(const Words& w);
+    void do_tap(const Words& w);
+    void do_drag(const Words& w);
+    void do_click(const Words& w);
+    void do_back(const Words& w);
+    void do_background(const Words& w);
+    void do_foreground(const Words& w);
+    void do_java(const Words& w);
+    void do_expect(const Words& w);
+    void do_dump(const Words& w);
+    void do_echo(const Words& w);
+
+    plat::testkit::Harness& harness_;
+    std::ostream& out_;
+    std::function<void()> launch_;
+    bool launched_ = false;
+    std::string line_; // the line being run, for messages
+    int passed_ = 0;
+    int failed_ = 0;
+};
+
+} // namespace host

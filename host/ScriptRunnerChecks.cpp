@@ -1,0 +1,97 @@
+// The "expect" and "dump" lines.
+#include "host/ScriptLine.h"
+#include "host/ScriptRunner.h"
+#include "platform/FileUtils.h"
+#include "platform/Log.h"
+#include "platform/ScriptedJavaBridge.h"
+#include "platform/testkit/Harness.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+
+namespace host {
+namespace {
+
+// A file of the writable directory; names that leave it are refused.
+std::optional<std::string> read_saved(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos)
+        return std::nullopt;
+    std::ifstream in(plat::FileUtils::get().writable_dir() + name, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+void ScriptRunner::do_expect(const Words& w) {
+    const std::string what = "expect " + ScriptLine::joined(w);
+    const std::string& kind = w[0];
+    const Words args(w.begin() + 1, w.end());
+    if ((kind == "shown" || kind == "hidden") && args.size() == 1) {
+        const bool shown = harness_.shown(args[0]);
+        const char* state = shown ? "shown" : harness_.find(args[0]) ? "not shown" : "no such node";
+        return expect(shown == (kind == "shown"), what, state);
+    }
+    if ((kind == "java" && !args.empty()) || (kind == "no-java" && args.size() == 1)) {
+        const Words wanted(args.begin() + 1, args.end());
+        bool called = false;
+        std::string seen;
+        for (const auto& call : plat::ScriptedJavaBridge::get().calls_of(args[0])) {
+            const Words got = words_of(call.args);
+            called = called || wanted.empty() || got == wanted;
+            seen += " [" + ScriptLine::joined(got) + "]";
+        }
+        const std::string detail = seen.empty() ? "no call" : "calls:" + seen;
+        return expect(called == (kind == "java"), what, detail);
+    }
+    if ((kind == "file" || kind == "file-has") && args.size() == 2) {
+        const auto content = read_saved(args[0]);
+        const bool ok = content && (kind == "file" ? *content == args[1]
+                                                   : content->find(args[1]) != std::string::npos);
+        return expect(ok, what,
+                      content ? "content " + ScriptLine::quote(*content) : "no such file");
+    }
+    if (kind == "no-file" && args.size() == 1) {
+        const auto content = read_saved(args[0]);
+        return expect(!content, what, "the file exists");
+    }
+    fail(what, "usage: expect shown|hidden NODE | java METHOD [ARG...] | no-java METHOD | "
+               "file NAME TEXT | file-has NAME TEXT | no-file NAME");
+}
+
+void ScriptRunner::do_dump(const Words& w) {
+    const std::string kind = w.empty() ? "scene" : w[0];
+    say(w.empty() ? "dump" : "dump " + ScriptLine::joined(w));
+    if (kind == "scene" && w.size() <= 2) {
+        const plat::Node* root = w.size() == 2 ? harness_.find(w[1]) : nullptr;
+        if (w.size() == 2 && !root)
+            return fail("dump scene " + ScriptLine::quote(w[1]), "no such node");
+        out_ << harness_.dump(root);
+        return;
+    }
+    if (kind == "java" && w.size() == 1) {
+        for (const auto& r : plat::ScriptedJavaBridge::get().records()) {
+            char time[32];
+            std::snprintf(time, sizeof time, "%.3f", r.time);
+            out_ << "  " << time << (r.found ? "  " : "  (missing) ") << r.call.method << " "
+                 << r.call.signature << " " << ScriptLine::joined(words_of(r.call.args)) << '\n';
+        }
+        return;
+    }
+    if (kind == "file" && w.size() == 2) {
+        const auto content = read_saved(w[1]);
+        out_ << (content ? ScriptLine::quote(*content) : "(no such file)") << '\n';
+        return;
+    }
+    if (kind == "log" && w.size() == 1) {
+        for (const auto& line : plat::Log::get().lines())
+            out_ << "  " << line << '\n';
+        return;
+    }
+    fail("dump " + ScriptLine::joined(w), "usage: dump [scene [NODE] | java | file NAME | log]");
+}
+
+} // namespace host

@@ -1,0 +1,108 @@
+#include "host/ScriptRunner.h"
+#include "platform/Node.h"
+#include "platform/Scene.h"
+#include "platform/ScriptedJavaBridge.h"
+#include "platform/Stage.h"
+#include "platform/testkit/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// A runner whose "app" is one node named "box" that the launch adds; it asks the Java side
+// for the day number while launching.
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    void run(const std::string& script) {
+        std::istringstream in(script);
+        runner.run(in);
+        runner.finish();
+    }
+    std::string printed() const { return out.str(); }
+
+    plat::testkit::Harness harness;
+    std::ostringstream out;
+    int launches = 0;
+    std::int64_t day_at_launch = -1;
+    host::ScriptRunner runner{
+        harness, out, [this] {
+            ++launches;
+            plat::Node* box = plat::Node::create();
+            box->set_content_size({10, 10});
+            harness.scene()->add_child(box, 0, "box");
+            day_at_launch =
+                plat::ScriptedJavaBridge::get().call_long("Velsinor", "day", "()J").value_or(-1);
+        }};
+};
+
+TEST_F(ScriptRunnerTest, TalliesExpectationsAndEndsWithTheTallyLine) {
+    run("expect shown box\nexpect hidden box\nexpect hidden nothing\n");
+    EXPECT_EQ(runner.passed(), 2);
+    EXPECT_EQ(runner.failed(), 1);
+    EXPECT_TRUE(printed().ends_with("\n2 passed, 1 failed\n")) << printed();
+    EXPECT_NE(printed().find("FAIL line 2: expect hidden box (shown)"), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, LinesThatCannotRunCountAsFailures) {
+    run("frobnicate\nadvance\nadvance -1\nadvance nan\nstep 1e3\ntap 1\nexpect sideways box\n"
+        "java answer m notanumber\ndump scene nothing\nexpect file ../escape x\nx \"open\n");
+    EXPECT_EQ(runner.passed(), 0);
+    EXPECT_EQ(runner.failed(), 11);
+}
+
+TEST_F(ScriptRunnerTest, JavaSetUpComesBeforeTheLaunchAndEverythingElseAfter) {
+    run("java answer day 20240131\njava missing of_rate\necho hello\nstep 2\nstep\n");
+    EXPECT_EQ(launches, 1);
+    EXPECT_EQ(day_at_launch, 20240131);
+    EXPECT_EQ(plat::Stage::get().frame_number(), 3u);
+}
+
+TEST_F(ScriptRunnerTest, AScriptWithoutLinesStillLaunches) {
+    run("");
+    EXPECT_EQ(launches, 1);
+    EXPECT_EQ(printed().substr(printed().rfind('\n', printed().size() - 2) + 1),
+              "0 passed, 0 failed\n");
+}
+
+TEST_F(ScriptRunnerTest, ExpectJavaMatchesTheArgumentsWhenGiven) {
+    auto& java = plat::ScriptedJavaBridge::get();
+    run("launch\n");
+    java.call_void("Velsinor", "show", "(Ljava/lang/String;J)V",
+                   {std::string("shop"), std::int64_t{3}});
+    java.set_missing("gone");
+    java.call_void("Velsinor", "gone", "()V");
+    for (const char* line : {"expect java show", "expect java show shop 3", "expect no-java gone",
+                             "expect no-java never"})
+        runner.run_line(line, 1);
+    EXPECT_EQ(runner.failed(), 0);
+    for (const char* line : {"expect java show shop 4", "expect java show shop", "expect java gone",
+                             "expect no-java show"})
+        runner.run_line(line, 1);
+    EXPECT_EQ(runner.failed(), 4);
+}
+
+TEST_F(ScriptRunnerTest, ClickNeedsAShownNode) {
+    run("click box\nclick nothing\n");
+    EXPECT_EQ(runner.failed(), 1);
+    harness.find("box")->set_visible(false);
+    runner.run_line("click box", 3);
+    EXPECT_EQ(runner.failed(), 2);
+}
+
+TEST_F(ScriptRunnerTest, ExpectFileReadsTheWritableDirectory) {
+    run("launch\n");
+    std::ofstream(harness.writable_dir() + "saved") << "[a]1[a]";
+    for (const char* line :
+         {"expect file saved [a]1[a]", "expect file-has saved 1[a", "expect no-file other"})
+        runner.run_line(line, 1);
+    EXPECT_EQ(runner.failed(), 0);
+    for (const char* line : {"expect file saved [a]1", "expect no-file saved",
+                             "expect file other x", "expect file /etc/passwd x"})
+        runner.run_line(line, 1);
+    EXPECT_EQ(runner.failed(), 4);
+}
+
+} // namespace
