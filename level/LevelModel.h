@@ -196,10 +196,6 @@ public:
     int of_cal_target_hardstone1(const std::string& text, std::int64_t& goal) const;
     int of_cal_target_bottle(const std::string& text, std::int64_t& goal) const;
 
-    // Playable squares holding content of kind `kind`, a covered square read from the
-    // shadow grid: the goods on the board that the refill compares with what is still wanted.
-    int of_count_symbol(int kind) const;
-
     // The goal filling of a level start, on the model built from `text`: the board goals,
     // the automatic goals, the collect goals, bears over jelly, then the shown goal list,
     // without the score goal when two or more goals are shown.

@@ -137,10 +137,6 @@ int LevelModel::of_cal_target_bottle(const std::string& text, std::int64_t& goal
                      [](const Cell& c) { return int(c.is_bottle()); });
 }
 
-int LevelModel::of_count_symbol(int kind) const {
-    return sum_over(*this, true, [kind](const Cell& c) { return int(c.kind == kind); });
-}
-
 void LevelModel::of_fill_level_targets(const std::string& text, LevelTargets& targets) const {
     targets.of_set(TargetSlot::target_jelly, of_count_jelly());
     targets.of_set(TargetSlot::target_bear, of_count_jelly_bear());
