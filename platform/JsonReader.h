@@ -14,7 +14,7 @@ public:
     static std::optional<Value> read_text(const std::string& json);
     static std::optional<Value> read_file(const std::string& asset_path);
 
-    static constexpr int max_depth = 64;
+    static constexpr int max_depth = 200;
 };
 
 } // namespace plat

@@ -54,6 +54,7 @@ void MenuItem::unselect() {
 
 void MenuItem::activate() {
     if (!enabled_) return;
+    ++activations_;
     auto callback = callback_;
     if (callback) callback(this);
 }

@@ -29,6 +29,8 @@ public:
     bool is_enabled() const { return enabled_; }
     bool is_selected() const { return selected_; }
     void set_callback(Callback callback) { callback_ = std::move(callback); }
+    // Activations delivered so far (for tests and the harness).
+    int activation_count() const { return activations_; }
 
     Sprite* normal_sprite() const { return normal_; }
     Sprite* selected_sprite() const { return selected_picture_; }
@@ -47,6 +49,7 @@ private:
     Sprite* disabled_ = nullptr;
     Callback callback_;
     bool enabled_ = true, selected_ = false;
+    int activations_ = 0;
 };
 
 } // namespace plat

@@ -44,12 +44,13 @@ bool SkeletonNode::set_animation(int track, const std::string& name, bool loop) 
 bool SkeletonNode::add_animation(int track, const std::string& name, bool loop, float delay) {
     if (!has_animation(name)) return false;
     Track& t = tracks_[track];
-    if (!t.current) {
+    if (!t.current && t.queue.empty() && delay <= 0) {
         t.current = make_entry(name, loop, delay);
         ++t.changes;
         started_.push_back(name);
         return true;
     }
+    if (!t.current && t.queue.empty()) t.idle = 0;
     t.queue.push_back(make_entry(name, loop, delay));
     return true;
 }
@@ -127,8 +128,20 @@ void SkeletonNode::advance_track(int index, double dt) {
     // to a pass per frame.
     for (int turn = 0; turn < 64; ++turn) {
         auto it = tracks_.find(index);
-        if (it == tracks_.end() || !it->second.current) return;
+        if (it == tracks_.end()) return;
         Track& track = it->second;
+        if (!track.current) {
+            if (track.queue.empty()) return;
+            double wait = std::max(0.0, track.queue.front().delay - track.idle);
+            if (dt + time_epsilon < wait) {
+                track.idle += dt;
+                return;
+            }
+            dt = std::max(0.0, dt - wait);
+            track.idle = 0;
+            start_next(track);
+            continue;
+        }
         Entry& c = *track.current;
         bool held = !c.loop && c.passes > 0;
         double until_end = held ? never : c.duration - c.pass_time;

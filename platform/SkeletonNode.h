@@ -43,8 +43,8 @@ public:
     // and gives false.
     bool set_animation(int track, const std::string& name, bool loop);
     // Queues an animation after the track's last one: with a delay above 0 it starts that many
-    // seconds after the one before it started, else when that one ends a pass. An unknown name
-    // is not queued (false).
+    // seconds after the one before it started (after the call, on an empty track), else when
+    // that one ends a pass (at once on an empty track). An unknown name is not queued (false).
     bool add_animation(int track, const std::string& name, bool loop, float delay = 0);
     void clear_track(int track) { tracks_.erase(track); }
     void clear_tracks() { tracks_.clear(); }
@@ -95,6 +95,7 @@ private:
         std::optional<Entry> current;
         std::deque<Entry> queue;
         std::uint64_t changes = 0; // counts replacements, so listeners that re-arm are seen
+        double idle = 0;           // time spent empty, for a delayed first animation
     };
 
     Entry make_entry(const std::string& name, bool loop, float delay) const;

@@ -1,5 +1,7 @@
 #include "platform/testkit/Clicks.h"
 
+#include "platform/Menu.h"
+#include "platform/MenuItem.h"
 #include "platform/RefPtr.h"
 #include "platform/Widget.h"
 #include "platform/testkit/Harness.h"
@@ -19,10 +21,25 @@ std::string click_failure(Harness& harness, Widget* widget) {
     return "";
 }
 
+std::string click_failure(Harness& harness, MenuItem* item) {
+    if (!item) return "no such menu item";
+    std::string what = "menu item \"" + item->name() + "\" ";
+    auto* menu = dynamic_cast<Menu*>(item->parent());
+    if (!harness.shown(item)) return what + "is not shown";
+    if (!item->is_enabled()) return what + "is disabled";
+    if (!menu || !menu->is_enabled()) return what + "is in no enabled menu";
+    RefPtr<MenuItem> keep(item);
+    int before = item->activation_count();
+    harness.tap(item->world_bounding_box().center());
+    if (item->activation_count() == before) return what + "is covered: the tap went elsewhere";
+    return "";
+}
+
 std::string click_failure(Harness& harness, const std::string& name) {
-    auto* widget = dynamic_cast<Widget*>(harness.find(name));
-    if (!widget) return "no widget \"" + name + "\" in the running scene";
-    return click_failure(harness, widget);
+    Node* node = harness.find(name);
+    if (auto* widget = dynamic_cast<Widget*>(node)) return click_failure(harness, widget);
+    if (auto* item = dynamic_cast<MenuItem*>(node)) return click_failure(harness, item);
+    return "no widget or menu item \"" + name + "\" in the running scene";
 }
 
 } // namespace plat::testkit

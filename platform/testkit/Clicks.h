@@ -5,8 +5,9 @@
 #include <string>
 
 namespace plat {
+class MenuItem;
 class Widget;
-}
+} // namespace plat
 
 namespace plat::testkit {
 
@@ -17,7 +18,9 @@ class Harness;
 // no such widget in the running scene, not shown, disabled, touch disabled, or something in
 // front took the tap (the widget is covered).
 std::string click_failure(Harness& harness, Widget* widget);
-// The first widget of that name in the running scene.
+// The same for an item of a menu (which also fails when its menu is disabled).
+std::string click_failure(Harness& harness, MenuItem* item);
+// The first widget or menu item of that name in the running scene.
 std::string click_failure(Harness& harness, const std::string& name);
 
 template <class Target>::testing::AssertionResult click(Harness& harness, const Target& target) {

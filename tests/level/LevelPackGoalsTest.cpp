@@ -97,8 +97,9 @@ TEST_F(LevelPackGoalsTest, EveryLevelsGeneratorsMakeValidCells) {
         CellGenerator refill(refill_text, colours);
         CellGenerator egg(PF::key(text, "radio_egg"), colours);
         CellGenerator luck_egg(PF::key(text, "radio_egg_good"), colours);
-        if (!PF::key(refill_text, "color_weight").empty())
+        if (!PF::key(refill_text, "color_weight").empty()) {
             EXPECT_FALSE(refill.color_weight.empty()) << entry.level_file << ": weights unread";
+        }
         for (int i = 0; i < 300; ++i) {
             for (const auto& cell : {refill.of_create_cell_by_new(colours, 30 - i % 30, true, true),
                                      egg.of_create_cell_by_tool_11(colours),

@@ -65,6 +65,12 @@ TEST_F(SkeletonNodeTest, OnceAnimationHoldsAndADelayedQueueStartsOnTime) {
     EXPECT_EQ(node->current_animation(0), "act_idle");
     h.step();
     EXPECT_EQ(node->current_animation(0), "act_enter");
+    // On an empty track a delayed animation waits for its delay.
+    node->add_animation(2, "act_happy", true, 0.5f);
+    h.step(29);
+    EXPECT_EQ(node->current_animation(2), "");
+    h.step();
+    EXPECT_EQ(node->current_animation(2), "act_happy");
 }
 
 TEST_F(SkeletonNodeTest, UnknownAnimationKeepsTheCurrentOne) {

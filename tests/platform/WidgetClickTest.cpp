@@ -87,11 +87,13 @@ TEST_F(WidgetClickTest, MenuActivatesItemsUnlessDisabled) {
     ASSERT_TRUE(item);
     EXPECT_FALSE(MenuItem::create_image("pic/none.png", "", "", nullptr));
     item->set_position(200, 200);
+    item->set_name("item_play");
     menu->add_child(item);
     h.scene()->add_child(menu);
-    h.tap(Vec2{200, 200});
+    EXPECT_TRUE(click(h, "item_play"));
     EXPECT_EQ(hits, 1);
     menu->set_enabled(false);
+    EXPECT_FALSE(click(h, "item_play"));
     h.tap(Vec2{200, 200});
     EXPECT_EQ(hits, 1);
     EXPECT_TRUE(item->is_enabled());
