@@ -65,6 +65,108 @@ public:
     // allows it, completes no run of three and no 2x2 block with its neighbours.
     int of_get_rand_symbol(int row, int col) const;
 
+    // Squares drawn for specials, each without repeats and at most n (fewer when fewer
+    // qualify), in drawing order. The success bonus takes plain pieces, leaving out the help
+    // region while help is active.
+    std::vector<GridPos> of_get_finish_succ_tool_create(int n) const;
+    // Pre-level boosters: plain pieces or empty squares, leaving out the help region while help
+    // is active and no booster is taught.
+    std::vector<GridPos> of_get_start_game_tool_create(int n) const;
+    // Factories, charge, energy and gifts: plain pieces not of `colour`, or empty squares, whose
+    // mask entry is not 1; each drawn square's entry becomes 1 so that later calls with the same
+    // mask avoid it. A mask smaller than the board is widened with 0 entries.
+    std::vector<GridPos> of_get_pos_create_symbol_or_tool(int n, int colour,
+                                                          Matrix<int>& mask) const;
+    // Every movable piece without a big payload (kind 0..8, special 0..9, no moving oil), in a
+    // random order: the shuffle's input.
+    std::vector<GridPos> of_get_shuffle_cells() const;
+    // Up to n distinct squares where winds land: in play, windless, not part of a 2x2 stone.
+    std::vector<GridPos> of_get_wind_to_positions(int n) const;
+    // Where chocolate grows: a random movable piece next to a chocolate (with_sources: or next
+    // to a chocolate source square), preferring pieces without a special; (-1, -1) for none.
+    GridPos of_get_chocolate_position(bool with_sources) const;
+
+    // ===== Obstacle moves (LevelModelObstacleMoves.cpp) =====
+
+    // A road path can shift: two positions or more, each on a square that can move.
+    bool can_move_path(const std::vector<GridPos>& path) const;
+    // Wind sources: one (-1, -1) per broken wind older than 4 moves (its age leaves the list;
+    // it returns as an intact wind elsewhere), then every intact wind square.
+    std::vector<GridPos> of_get_wind_cells();
+    // Arms the first 2x2 stone or big stone whose four parts have one hit point left.
+    bool of_find_stone_square();
+    // When every mushroom is down to one hit point, arms them all and plans their group hit.
+    bool do_clear_mushroom_group();
+    // Once per move: sequence spawners count the move; lotuses are armed for their next hit.
+    void do_add_spawn_step();
+    void do_lotus_new_round();
+    // Bugs (single-layer ghosts) that have reached the top of their column, top row first.
+    std::vector<GridPos> of_get_bugs_at_exit() const;
+    // The square a bug climbs to: one or two rows up; (-1, -1) when it cannot climb.
+    GridPos of_get_bug_up_to(int row, int col) const;
+    // The square from which the path-based fall refills (row, col); (-1, -1) for none.
+    // second_flag has no effect.
+    GridPos of_get_from_point(int row, int col, const Matrix<int>& spawn_matrix, bool diagonal,
+                              bool second_flag);
+    // Squares visited by of_get_from_point's column scans.
+    std::int64_t from_point_steps = 0;
+
+    // ===== Square tests, lists and goal pickers (LevelModelBoardQueries.cpp) =====
+
+    // Row-major positions of the squares for which test(square, position) holds.
+    template <class Test> std::vector<GridPos> of_collect(Test test) const {
+        std::vector<GridPos> found;
+        for (int row = 0; row < row_count; ++row)
+            for (int col = 0; col < column_count; ++col)
+                if (test(static_cast<const BoardCell&>(*cells[row][col]), GridPos(row, col)))
+                    found.emplace_back(row, col);
+        return found;
+    }
+
+    // Squares whose effective square (under a covering, the shadow one) is in play and holds
+    // content kind n.
+    int of_count_symbol(int n) const;
+
+    // Square tests; false outside the board.
+    // A bear anchored here is free: its whole rectangle lies on the board and no square of it
+    // in play keeps jelly.
+    bool is_bear_can_clear(int row, int col) const;
+    bool is_footcolth(int row, int col) const;
+    // Any listed square inside the board is in play and has footcloth.
+    bool of_get_footcolth_by_region(const std::vector<GridPos>& list) const;
+    // In the board and only out-of-board squares above it in its column.
+    bool is_top_cell(int row, int col) const;
+    // A queued fish (kinds 13..15) aims at the square.
+    bool is_at_fish_aims(int row, int col) const;
+
+    // Tool-list tests.
+    static bool is_have_tool_need_doing(const std::vector<ToolAction>& list, int kind, int phase);
+    static bool is_have_tool_need_doing_same(const std::vector<ToolAction>& list);
+
+    // Whether the tutorial lets the player touch the square.
+    bool of_check_help_region_can_clicked(int row, int col) const;
+
+    // Row-major lists of squares in play.
+    std::vector<GridPos> of_get_timer_bombs_exploded() const; // timer bombs at 0
+    std::vector<GridPos> of_get_special_cells() const;        // free specials 1..7 on kind 0..8
+    std::vector<GridPos> of_get_ghost_cells() const;
+    std::vector<GridPos> of_get_timer_cells() const; // timer bombs still counting
+    std::vector<GridPos> of_get_color0_cells() const;
+
+    // Whether a hit on `square` at (row, col) advances a goal not yet reached; footcloth counts
+    // only when with_footcloth is set. `kind` is the tool asking (14 and 15, fish carrying a
+    // bomb or a line, count big stones only on their anchor square).
+    bool of_is_target_area(int row, int col, const BoardCell& square, int kind,
+                           bool with_footcloth) const;
+    // Up to n distinct fish targets, goal squares first, drawn at random; never pos1, pos2 or a
+    // square another queued fish aims at. The second form asks for one target for kind 0.
+    std::vector<GridPos> of_get_fish_positions(const GridPos& pos1, const GridPos& pos2, int n,
+                                               int kind) const;
+    std::vector<GridPos> of_get_fish_positions(const GridPos& pos1, const GridPos& pos2) const;
+    // The colour a colour bomb fired without a partner takes: one of its neighbours' colours,
+    // else any colour.
+    int of_get_same_color_random(int row, int col) const;
+
     // ===== Target counts (LevelModelCounts.cpp) =====
 
     // Board counts over the playable squares of the main grid.

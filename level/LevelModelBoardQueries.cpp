@@ -1,0 +1,295 @@
+#include "level/LevelModel.h"
+
+#include "core/RandomSource.h"
+#include "level/LevelTargets.h"
+#include "level/RandomDraw.h"
+
+#include <algorithm>
+
+namespace {
+
+using Cell = BoardCell;
+
+bool in_play(const Cell& square) {
+    return square.map == 1;
+}
+
+bool is_color_kind(int kind) {
+    return kind >= 0 && kind <= Cell::KIND_COLOR_LAST;
+}
+
+bool is_piece_kind(int kind) {
+    return kind >= 0 && kind <= Cell::KIND_SPECIAL;
+}
+
+bool is_goods_kind(int kind) {
+    return kind == Cell::KIND_GOODS_12 || kind == Cell::KIND_GOODS_13;
+}
+
+bool contains(const std::vector<GridPos>& list, const GridPos& p) {
+    return std::find(list.begin(), list.end(), p) != list.end();
+}
+
+// A goal that the level has and that is not reached yet.
+bool goal_open(const LevelTargets* targets, TargetSlot goal) {
+    if (!targets) return false;
+    const std::int64_t need = targets->of_get(goal);
+    return need > 0 && targets->of_get(LevelTargets::of_progress_slot(goal)) < need;
+}
+
+// Squares whose hit can never count toward a goal, whatever the goals are.
+bool is_never_goal(const Cell& s) {
+    if (is_goods_kind(s.kind)) {
+        if (s.moveoil <= 0) return true;
+    } else if (s.kind < 0 && s.jelly <= 0 && s.footcloth > 0) {
+        return true;
+    }
+    return s.is_ghost() || s.wind > 0 || (s.is_mushroom() && s.hp < 2) ||
+           (s.is_lotus() && s.lotus_hit == 0) || s.covered > 0;
+}
+
+// A hit at (row, col) brings the good of kind `good` nearer to its exit: the good stands in
+// the column above with nothing fixed between, or on the square under moving oil, or at one
+// of the square's portal exits.
+bool brings_good_down(const LevelModel& model, int row, int col, const Cell& square, int good) {
+    for (int r = row + 1; r < model.row_count; ++r) {
+        const Cell& above = *model.cells[r][col];
+        if (!in_play(above) || above.bar_down) break;
+        if (above.kind == good) return true;
+    }
+    if (square.kind == good && square.moveoil > 0) return true;
+    return std::any_of(square.from.begin(), square.from.end(), [&](const GridPos& p) {
+        const Cell* exit = model.of_get_cell(p.row, p.col);
+        return exit && exit->kind == good;
+    });
+}
+
+bool is_goal_colour(const LevelTargets* targets, const Cell& s) {
+    for (int k = 0; k <= Cell::KIND_COLOR_LAST; ++k)
+        if (goal_open(targets, slot_after(TargetSlot::target_s0, k)) && s.kind == k) return true;
+    for (int k = 0; k <= Cell::KIND_COLOR_LAST; ++k)
+        if (goal_open(targets, slot_after(TargetSlot::target_s0, k)) && s.is_factory_color(k))
+            return true;
+    return false;
+}
+
+bool is_goal_special(const LevelTargets* targets, const Cell& s) {
+    const bool line = s.tool == Cell::SPECIAL_ROW || s.tool == Cell::SPECIAL_COL;
+    return (goal_open(targets, TargetSlot::target_line) && is_color_kind(s.kind) && line) ||
+           (goal_open(targets, TargetSlot::target_bomb) && is_color_kind(s.kind) &&
+            s.tool == Cell::SPECIAL_BOMB) ||
+           (goal_open(targets, TargetSlot::target_same) && s.kind == Cell::KIND_SPECIAL &&
+            s.tool == Cell::SPECIAL_SAME);
+}
+
+bool is_goal_obstacle(const LevelTargets* targets, const Cell& s) {
+    auto open = [targets](TargetSlot goal) { return goal_open(targets, goal); };
+    if (s.kind == Cell::KIND_BLOCKER && s.hp > 0) {
+        if ((open(TargetSlot::target_stone_0) && s.sub_kind == Cell::BLOCKER_STONE) ||
+            (open(TargetSlot::target_stone_1) && s.sub_kind == Cell::BLOCKER_OIL_STONE) ||
+            (open(TargetSlot::target_hardstone1) && s.sub_kind == Cell::BLOCKER_HARDSTONE) ||
+            (open(TargetSlot::target_firefly) && s.sub_kind == Cell::BLOCKER_FIREFLY))
+            return true;
+    }
+    if (s.kind == Cell::KIND_STONE && s.stone_layers > 0) {
+        if ((open(TargetSlot::target_movestone) && s.stone_type == Cell::STONE_MOVE) ||
+            (open(TargetSlot::target_move_static_stone) &&
+             s.stone_type == Cell::STONE_MOVE_STATIC) ||
+            (open(TargetSlot::target_hard_move_stone) && s.stone_type == Cell::STONE_HARD_MOVE))
+            return true;
+    }
+    if (open(TargetSlot::target_bottle) && s.is_bottle() && s.stone_layers == 1) return true;
+    return (open(TargetSlot::target_chocolate) && s.kind == Cell::KIND_CHOCOLATE &&
+            s.chocolate_layers > 0) ||
+           (open(TargetSlot::target_lock) && s.lock > 0) ||
+           (open(TargetSlot::target_oil) && s.oil > 0);
+}
+
+bool is_goal_collect_or_bigstone(const LevelTargets* targets, const Cell& s, int tool_kind) {
+    for (int k = 1; k <= 9; ++k)
+        if (goal_open(targets, slot_after(TargetSlot::target_collect1, k - 1)) &&
+            s.collect_type == k)
+            return true;
+    const bool carried = tool_kind == TOOL_FISH_BOMB || tool_kind == TOOL_FISH_LINE;
+    if (carried && s.bigstone_anchor != 1) return false;
+    for (int k = 1; k <= 8; ++k)
+        if (goal_open(targets, slot_after(TargetSlot::target_bigstone_type1, k - 1)) &&
+            s.bigstone_type == k)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int LevelModel::of_count_symbol(int n) const {
+    int count = 0;
+    for (int row = 0; row < row_count; ++row)
+        for (int col = 0; col < column_count; ++col) {
+            const Cell* square = cells[row][col].get();
+            if (square->covered == 1) square = shadow_cells[row][col].get();
+            if (in_play(*square) && square->kind == n) ++count;
+        }
+    return count;
+}
+
+bool LevelModel::is_bear_can_clear(int row, int col) const {
+    const Cell* anchor = of_get_cell(row, col);
+    if (!anchor || anchor->bear_anchor != 1) return false;
+    if (anchor->bear_height <= 0 || anchor->bear_width <= 0) return true;
+    for (int r = row; r < row + anchor->bear_height; ++r)
+        for (int c = col; c < col + anchor->bear_width; ++c) {
+            const Cell* square = of_get_cell(r, c);
+            if (!square || (in_play(*square) && square->jelly > 0)) return false;
+        }
+    return true;
+}
+
+bool LevelModel::is_footcolth(int row, int col) const {
+    const Cell* square = of_get_cell(row, col);
+    return square && square->footcloth == 1;
+}
+
+bool LevelModel::of_get_footcolth_by_region(const std::vector<GridPos>& list) const {
+    return std::any_of(list.begin(), list.end(), [this](const GridPos& p) {
+        const Cell* square = of_get_cell(p.row, p.col);
+        return square && in_play(*square) && square->footcloth == 1;
+    });
+}
+
+bool LevelModel::is_top_cell(int row, int col) const {
+    const Cell* square = of_get_cell(row, col);
+    if (!square || square->map == 0) return false;
+    for (int r = row + 1; r < row_count; ++r)
+        if (cells[r][col]->map != 0) return false;
+    return true;
+}
+
+bool LevelModel::is_at_fish_aims(int row, int col) const {
+    if (!is_inside(row, col)) return false;
+    return std::any_of(tool_actions.begin(), tool_actions.end(), [&](const ToolAction& tool) {
+        return tool.kind >= TOOL_FISH && tool.kind <= TOOL_FISH_LINE &&
+               contains(tool.fish_aims, GridPos(row, col));
+    });
+}
+
+bool LevelModel::is_have_tool_need_doing(const std::vector<ToolAction>& list, int kind, int phase) {
+    return std::any_of(list.begin(), list.end(), [&](const ToolAction& tool) {
+        return tool.kind == kind && tool.phase == phase;
+    });
+}
+
+bool LevelModel::is_have_tool_need_doing_same(const std::vector<ToolAction>& list) {
+    return std::any_of(list.begin(), list.end(),
+                       [](const ToolAction& tool) { return tool.is_color_tool(); });
+}
+
+bool LevelModel::of_check_help_region_can_clicked(int row, int col) const {
+    if (!is_inside(row, col)) return false;
+    const GridPos p(row, col);
+    if (help_active && !help_points.empty()) {
+        const bool in_region = static_cast<std::size_t>(row) < help_screen.size() &&
+                               static_cast<std::size_t>(col) < help_screen[row].size() &&
+                               help_screen[row][col] == 1;
+        return in_region && contains(help_points, p);
+    }
+    if (helping_magic_gaming.empty()) return true;
+    return contains(helping_magic_gaming_points, p);
+}
+
+std::vector<GridPos> LevelModel::of_get_timer_bombs_exploded() const {
+    return of_collect([](const Cell& s, const GridPos&) {
+        return in_play(s) && is_color_kind(s.kind) && s.tool == Cell::SPECIAL_TIMER_BOMB &&
+               s.timer <= 0;
+    });
+}
+
+std::vector<GridPos> LevelModel::of_get_special_cells() const {
+    return of_collect([](const Cell& s, const GridPos&) {
+        return in_play(s) && is_piece_kind(s.kind) && s.lock == 0 && s.oil == 0 && s.wind == 0 &&
+               s.tool >= Cell::SPECIAL_ROW && s.tool <= Cell::SPECIAL_WHEEL;
+    });
+}
+
+std::vector<GridPos> LevelModel::of_get_ghost_cells() const {
+    return of_collect([](const Cell& s, const GridPos&) {
+        return in_play(s) && s.kind == Cell::KIND_STONE && s.stone_type == Cell::STONE_GHOST &&
+               s.stone_layers > 0;
+    });
+}
+
+std::vector<GridPos> LevelModel::of_get_timer_cells() const {
+    return of_collect([](const Cell& s, const GridPos&) {
+        return in_play(s) && is_color_kind(s.kind) && s.timer > 0;
+    });
+}
+
+std::vector<GridPos> LevelModel::of_get_color0_cells() const {
+    return of_collect([](const Cell& s, const GridPos&) { return in_play(s) && s.kind == 0; });
+}
+
+bool LevelModel::of_is_target_area(int row, int col, const BoardCell& square, int kind,
+                                   bool with_footcloth) const {
+    if (is_never_goal(square)) return false;
+    if (square.is_stone_part() || square.is_big_stone_part()) {
+        if (square.hp < 2) return false;
+        const TargetSlot goal =
+            square.is_stone_part() ? TargetSlot::target_stone_10 : TargetSlot::target_stone_20;
+        if (goal_open(targets, goal)) return true;
+    }
+    if (goal_open(targets, TargetSlot::target_jelly) && square.jelly > 0) return true;
+    if (is_goal_colour(targets, square)) return true;
+    if (square.kind >= 0) {
+        if (goal_open(targets, TargetSlot::target_s12) &&
+            brings_good_down(*this, row, col, square, Cell::KIND_GOODS_12))
+            return true;
+        if (goal_open(targets, TargetSlot::target_s13) &&
+            brings_good_down(*this, row, col, square, Cell::KIND_GOODS_13))
+            return true;
+    }
+    if (is_goal_special(targets, square) || is_goal_obstacle(targets, square)) return true;
+    if (with_footcloth && goal_open(targets, TargetSlot::target_footcloth) && square.footcloth == 0)
+        return true;
+    if (is_goal_collect_or_bigstone(targets, square, kind)) return true;
+    if (!goal_open(targets, TargetSlot::target_bear) || square.jelly <= 0) return false;
+    const Cell* anchor = of_get_cell(square.bear_origin.row, square.bear_origin.col);
+    return anchor && anchor->bear_anchor == 1;
+}
+
+std::vector<GridPos> LevelModel::of_get_fish_positions(const GridPos& pos1, const GridPos& pos2,
+                                                       int n, int kind) const {
+    const bool with_footcloth =
+        is_footcolth(pos1.row, pos1.col) || is_footcolth(pos2.row, pos2.col);
+    std::vector<GridPos> preferred, other;
+    for (int row = 0; row < row_count; ++row)
+        for (int col = 0; col < column_count; ++col) {
+            const GridPos p(row, col);
+            const Cell& s = *cells[row][col];
+            if (p == pos1 || p == pos2 || is_at_fish_aims(row, col)) continue;
+            if (!in_play(s) || s.wind != 0 || !s.active) continue;
+            if (is_goods_kind(s.kind) && s.moveoil < 1) continue;
+            (of_is_target_area(row, col, s, kind, with_footcloth) ? preferred : other).push_back(p);
+        }
+    // Beyond n goal squares, empty ones are the first to go, from the end of the list.
+    for (auto at = preferred.size(); at-- > 0 && static_cast<int>(preferred.size()) > n;)
+        if (cells[preferred[at].row][preferred[at].col]->kind < 0)
+            preferred.erase(preferred.begin() + static_cast<std::ptrdiff_t>(at));
+    std::vector<GridPos> aims = RandomDraw::take(std::move(preferred), n);
+    RandomDraw::take(other, n - static_cast<int>(aims.size()), aims);
+    return aims;
+}
+
+std::vector<GridPos> LevelModel::of_get_fish_positions(const GridPos& pos1,
+                                                       const GridPos& pos2) const {
+    return of_get_fish_positions(pos1, pos2, 1, 0);
+}
+
+int LevelModel::of_get_same_color_random(int row, int col) const {
+    std::vector<int> colours;
+    for (const GridPos& p : GridPos::get_around(row, col)) {
+        const Cell* square = of_get_cell(p.row, p.col);
+        if (square && square->of_get_color() >= 0) colours.push_back(square->of_get_color());
+    }
+    if (colours.empty()) return RandomSource::next_below(color_count);
+    return colours[static_cast<std::size_t>(
+        RandomSource::next_below(static_cast<int>(colours.size())))];
+}
