@@ -109,6 +109,7 @@ void ScriptRunner::expect(bool ok, const std::string& what, const std::string& d
     say("pass " + what);
 }
 
+// The launch itself happens before any line that needs the app (see run_line).
 void ScriptRunner::do_launch(const Words&) {}
 
 void ScriptRunner::do_advance(const Words& w) {
