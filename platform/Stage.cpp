@@ -91,12 +91,13 @@ void Stage::set_content_time_phase(const std::string& key, std::function<void(fl
 }
 
 void Stage::reset() {
-    pending_.reset();
     if (RefPtr<Scene> old = std::move(running_)) {
         running_.reset();
         old->exit_tree();
         old->cleanup();
     }
+    // After the exit hooks, which may have asked for another scene.
+    pending_.reset();
     view_.reset();
     actions_.clear();
     scheduler_.clear();

@@ -202,6 +202,17 @@ TEST(SceneSwitch, OldSceneExitsAndIsCleanedUpBeforeTheNewOneEnters) {
     EXPECT_EQ(log, (std::vector<std::string>{"enter old", "exit old busy", "enter new"}));
 }
 
+TEST(SceneSwitch, ResetDropsASwitchAskedForByTheExitingScene) {
+    Harness h;
+    struct Leaver : Scene {
+        void on_exit() override { Stage::get().replace_scene(Scene::create()); }
+    };
+    h.run_scene(plat::create<Leaver>());
+    Stage::get().reset();
+    h.step();
+    EXPECT_EQ(Stage::get().running_scene(), nullptr);
+}
+
 TEST(Application, LaunchAsksForAttributesThenFinishesAndHearsBackgroundAndForeground) {
     struct App : plat::Application {
         std::vector<std::string> log;
