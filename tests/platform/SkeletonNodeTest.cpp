@@ -1,4 +1,5 @@
 #include "platform/SkeletonNode.h"
+#include "platform/Actions.h"
 #include "platform/FileUtils.h"
 #include "platform/Scene.h"
 #include "platform/testkit/Harness.h"
@@ -131,6 +132,21 @@ TEST_F(SkeletonNodeTest, ListenerMayReplaceTheAnimationOrRemoveTheNode) {
     EXPECT_EQ(done, (std::vector<std::string>{"act_enter", "act_happy"}));
     EXPECT_EQ(h.scene()->child_count(), 0u);
     h.step(5);
+}
+
+TEST_F(SkeletonNodeTest, NodeMadeDuringAFrameIsFirstAdvancedInTheNext) {
+    // Like an action started from a callback: its time starts with the next frame.
+    SkeletonNode* late = nullptr;
+    h.scene()->run_action(act::call([&] {
+        late = SkeletonNode::create("spine/role.skel", "spine/role.atlas");
+        late->set_animation(0, "act_idle", false);
+        h.scene()->add_child(late);
+    }));
+    h.step();
+    ASSERT_TRUE(late);
+    EXPECT_FLOAT_EQ(late->track_time(), 0);
+    h.step();
+    EXPECT_NEAR(late->track_time(), 1.0 / 60, 1e-6);
 }
 
 TEST_F(SkeletonNodeTest, MissingDataGivesNoNode) {
