@@ -5,6 +5,7 @@
 #include "platform/View.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace plat {
 
@@ -63,7 +64,7 @@ void Stage::step() {
 }
 
 void Stage::set_frame_interval(double seconds) {
-    if (seconds > 0) frame_interval_ = seconds;
+    if (seconds > 0 && std::isfinite(seconds)) frame_interval_ = seconds;
 }
 
 void Stage::set_visible_size(Size size) {

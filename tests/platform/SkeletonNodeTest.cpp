@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace plat;
@@ -101,6 +103,17 @@ TEST_F(SkeletonNodeTest, BonesSkinsAttachmentsAndMixes) {
     node->set_mix("act_enter", "act_idle", 0.4f);
     EXPECT_FLOAT_EQ(node->mix("act_enter", "act_idle"), 0.4f);
     EXPECT_FLOAT_EQ(node->mix("act_idle", "act_enter"), 0.f);
+}
+
+TEST_F(SkeletonNodeTest, TimeScaleSlowsTheTrackAndANonFiniteOneStopsIt) {
+    node->set_animation(0, "act_idle", true);
+    node->set_time_scale(0.5f);
+    h.step(2);
+    EXPECT_NEAR(node->track_time(), 1.0 / 60, 1e-6);
+    node->set_time_scale(std::numeric_limits<float>::infinity());
+    h.step(2);
+    EXPECT_NEAR(node->track_time(), 1.0 / 60, 1e-6);
+    EXPECT_TRUE(done.empty());
 }
 
 TEST_F(SkeletonNodeTest, TimeRunsOnlyInTheRunningScene) {

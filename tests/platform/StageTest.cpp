@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -113,6 +115,23 @@ TEST(Loop, ClockAdvancesBeforeActionsAndFromTheChosenEpoch) {
     h.advance(1);
     EXPECT_EQ(clock.whole_seconds(), 1001);
     EXPECT_NEAR(clock.elapsed(), 61.0 / 60, 1e-9);
+}
+
+TEST(Loop, NonFiniteRatesAreRefused) {
+    Harness h;
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double bad : {inf, -1.0, 0.0, std::nan("")}) {
+        Stage::get().set_frame_interval(bad);
+        EXPECT_DOUBLE_EQ(Stage::get().frame_interval(), 1.0 / 60) << bad;
+    }
+    plat::Scheduler& scheduler = Stage::get().scheduler();
+    for (float bad : {float(inf), -1.0f, std::nanf("")}) {
+        scheduler.set_time_scale(2);
+        scheduler.set_time_scale(bad);
+        EXPECT_EQ(scheduler.time_scale(), 0) << bad; // stands still
+    }
+    scheduler.set_time_scale(0.5f);
+    EXPECT_EQ(scheduler.time_scale(), 0.5f);
 }
 
 TEST(Loop, StepIsNotReentrant) {
