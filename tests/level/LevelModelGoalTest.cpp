@@ -1,7 +1,8 @@
 #include "level/LevelModel.h"
 
+#include "support/BoardFixture.h"
+
 #include "level/LevelTargets.h"
-#include "level/SmallBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -413,7 +414,7 @@ class GoalTest : public ::testing::TestWithParam<GoalCase> {};
 
 TEST_P(GoalTest, DecidesByTheFirstRuleThatApplies) {
     const GoalCase& c = GetParam();
-    auto model = smallboard::make({"....", "....", "....", "....", "...."});
+    auto model = testsupport::make_board({". . . .", ". . . .", ". . . .", ". . . .", ". . . ."});
     LevelTargets targets("");
     model->targets = &targets;
     Cell& square = at(*model, 1, 1);
@@ -431,7 +432,7 @@ std::string case_name(const ::testing::TestParamInfo<GoalCase>& info) {
 INSTANTIATE_TEST_SUITE_P(Rules, GoalTest, ::testing::ValuesIn(kGoalCases), case_name);
 
 TEST(GoalTestWithoutTargets, NoSquareIsAGoal) {
-    auto model = smallboard::make({"000", "000", "000", "000"});
+    auto model = testsupport::make_board({"0 0 0", "0 0 0", "0 0 0", "0 0 0"});
     at(*model, 0, 0).jelly = 1;
     EXPECT_FALSE(model->of_is_target_area(0, 0, at(*model, 0, 0), 0, true));
 }
