@@ -26,8 +26,6 @@ namespace {
 constexpr const char* kAppSetting = "config/apple_setting";
 constexpr const char* kCoinRewardSetting = "config/apple_setting_coin_reward";
 constexpr const char* kAssistSetting = "config/qqq_vvv_kkk_item_3000";
-constexpr const char* kLastStartedLevelFile = "_qqq_vvv_kkk_ccc_ddd_0677";
-constexpr const char* kLastLevelFailsFile = "_qqq_vvv_kkk_ccc_ddd_0678";
 constexpr const char* kCoinRewardCountFile = "_qqq_vvv_kkk_ccc_ddd_0676";
 // Screens taller than this ratio (height less the top margin, over width) lose the margin.
 constexpr float kTallScreenRatio = 1.7787037f;
@@ -69,12 +67,7 @@ BrimoManager::BrimoManager()
 // old one owned, so the sub-managers go with it.
 BrimoManager::~BrimoManager() {
     delete stage_list;
-    delete level_model;
-    delete hidden_model;
-    delete level_targets;
-    delete refill_generator;
-    delete egg_generator;
-    delete good_egg_generator;
+    of_release_level();
     delete player_profile;
     delete daily_state;
     delete task_book;
@@ -145,10 +138,10 @@ void BrimoManager::of_read_app_settings(const std::string& settings) {
 
 // The fail count belongs to the last started level, so it is read only along with it.
 void BrimoManager::of_read_last_started_level() {
-    std::string level = PF::read_string(kLastStartedLevelFile);
+    std::string level = PF::read_string(last_started_level_file);
     if (level.empty()) return;
     last_started_level = PF::to_int(level);
-    std::string fails = PF::read_string(kLastLevelFailsFile);
+    std::string fails = PF::read_string(last_level_fails_file);
     if (!fails.empty()) last_level_fails = PF::to_int(fails);
 }
 
@@ -167,10 +160,6 @@ void BrimoManager::of_load_stage_model(const std::string& mode_id) {
     stage_list->of_load();
     current_level = static_cast<int>(std::max<std::int64_t>(stage_list->of_get_last_passed(), 0));
 }
-
-// Builds the blur program of the level scene's dialogs; until it is built here, the blur state
-// stays empty, as it does when the program cannot be built.
-void BrimoManager::of_create_blur_state() {}
 
 void BrimoManager::of_apply_package_settings() {
     std::string unlock = PF::key_format(PF::read_asset_string(kAppSetting), "unlock_all");

@@ -12,6 +12,7 @@ class ShaderProgram;
 class SkeletonData;
 } // namespace plat
 
+class BoardCell;
 class CellGenerator;
 class CompetitionState;
 class DailyState;
@@ -52,8 +53,37 @@ public:
     void of_apply_package_settings();
     // Selects the level set: a new stage list from the mode's stage model and saved progress.
     void of_load_stage_model(const std::string& mode_id);
-    // Builds the blur program state of the level scene's dialogs.
+    // Builds the blur program state of the level scene's dialogs (BrimoManagerLevel.cpp).
     void of_create_blur_state();
+
+    // ===== Level start and level set (BrimoManagerLevel.cpp) =====
+
+    // Starts the level at a 0-based index of the stage list: reads its level file, releases
+    // the previous level's objects and builds the new ones (two level models, the targets,
+    // three generators), the move or time budget, the assist level and the booster settings.
+    // 1 when the level is ready; -1 for a bad index or a level text under 20 characters, and
+    // then the previous level's objects stay as they were.
+    int of_start(int index);
+    // The level after the one started last, and the same level again.
+    int of_next();
+    int of_retry();
+    // Opens the level after the current one (after a win); 1 when it is open now, else -1.
+    int of_open_next_level();
+    // Level start: 2x2 big-stone parts become 2x2 stone parts, and their goal moves with them.
+    void of_fix_level_targets();
+    // A screen below 241 x 321: no level help, no new-level notice.
+    bool is_tiny_screen() const;
+
+    // ===== Refill cell creation (BrimoManagerRefill.cpp) =====
+
+    // The new cell that enters the empty spawner square (row, col), owned by the caller: the
+    // square's drop script, else its spawner rule, else the refill generator (with the goods
+    // top-up, plain colours after a win and the assist colour repeat). Null off the board, at
+    // a square that is no spawner, or when no level is running.
+    std::unique_ptr<BoardCell> of_create_refill_cell(int row, int col);
+    // The next value of the square's drop script for the moves used, as a new cell; null when
+    // the script holds none (a value that no code covers is used up and gives null too).
+    std::unique_ptr<BoardCell> of_create_cell_new_by_data(int row, int col);
 
 #ifdef M3_DEVELOPER_SWITCHES
     // Developer switches of the home page's hidden button (its 30th tap): every level opens
@@ -98,9 +128,18 @@ public:
     int continues_this_level = 0;
     std::int64_t pause_snapshot = 0; // moves or seconds left when the level was paused
     int need_passed_count = 20;
+    // The running level's targets are reached: set by the turn cycle (clear phase, time over),
+    // cleared at level start; the refill then gives plain colours only.
+    bool level_passed = false;
+    // Role charge gathered in the running level by the lower panel and by the tool rounds;
+    // cleared at level start.
+    float role_charge = 0;
+    double tool_round_charge = 0;
     std::int64_t assist_level = 0; // 0, 3, 4 or 5: colour-repeat help of the refill
     Matrix<int> assist_table;      // rows of (level number, fail threshold)
-    // Saved in "_qqq_vvv_kkk_ccc_ddd_0677" and "_0678".
+    // Saved in these two files at every level start.
+    static constexpr const char* last_started_level_file = "_qqq_vvv_kkk_ccc_ddd_0677";
+    static constexpr const char* last_level_fails_file = "_qqq_vvv_kkk_ccc_ddd_0678";
     int last_started_level = -1;
     int last_level_fails = 0;
     StageLevelList* stage_list = nullptr;
@@ -171,6 +210,15 @@ private:
     void of_choose_language(const std::string& settings);
     void of_unlock_all();
     void of_grant_coin_reward();
+
+    // Level start steps (BrimoManagerLevel.cpp).
+    void of_release_level();
+    std::int64_t of_assist_level_now() const;
+    void of_record_level_start(int level_number);
+    void of_read_level_budget(const std::string& text);
+    void of_build_level(const std::string& text, const std::string& hidden_text,
+                        std::int64_t best_score);
+    void of_drop_unowned_forced_booster();
 };
 
 extern BrimoManager* g;

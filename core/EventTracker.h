@@ -12,6 +12,18 @@ public:
     // Reads the tracker's saved state; called once by the manager's start-up.
     void of_load();
 
+    // The level start: remembers the level and mode just started and clears the counters of
+    // the level in play. Called by the game manager at the end of every successful start.
+    void of_set_level_start();
+
+    // The highest level number started in the main mode "001", the level started last, and
+    // the manager's two mode texts at that start.
+    std::int64_t max_level = 0;
+    std::int64_t last_level = 0;
+    std::string mode;
+    std::string sub_mode;
+    // Boosters and continues used in the level in play, each followed by ",".
+    std::string level_tools_used;
     // Seconds of play of the level in play; the level scene resets and advances it.
     std::int64_t level_seconds = 0;
     // The screen shown: "home", "longmap" or "gaming".

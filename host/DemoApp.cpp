@@ -1,6 +1,7 @@
 #include "host/DemoApp.h"
 
 #include "host/DemoScene.h"
+#include "platform/Audio.h"
 #include "platform/Stage.h"
 #include "platform/View.h"
 
@@ -16,10 +17,12 @@ bool DemoApp::on_launch_finished() {
 
 void DemoApp::on_enter_background() {
     plat::Stage::get().stop_loop();
+    plat::Audio::get().pause_music();
 }
 
 void DemoApp::on_enter_foreground() {
     plat::Stage::get().start_loop();
+    plat::Audio::get().resume_music();
 }
 
 } // namespace host

@@ -5,7 +5,7 @@
 namespace host {
 
 // The application object of the demo: a headless view, 1/60 s frames, the demo scene; the
-// frame loop stops in the background and starts again in the foreground.
+// frame loop and the music stop in the background and start again in the foreground.
 class DemoApp : public plat::Application {
 public:
     bool on_launch_finished() override;

@@ -3,12 +3,13 @@
 #include "core/PF.h"
 #include "core/PFJava.h"
 #include "platform/Actions.h"
+#include "platform/Audio.h"
+#include "platform/Button.h"
 #include "platform/JavaNatives.h"
 #include "platform/KeyHandler.h"
 #include "platform/Layer.h"
 #include "platform/Scene.h"
 #include "platform/Stage.h"
-#include "platform/TouchHandler.h"
 
 namespace host {
 namespace {
@@ -22,21 +23,18 @@ plat::Node* add_node(plat::Node* parent, const std::string& name, plat::Vec2 at,
 }
 
 void add_button(plat::Layer* layer, plat::Vec2 centre) {
-    plat::Node* button = add_node(layer, "demo_button", centre, true);
+    plat::Button* button = plat::Button::create();
     button->set_content_size({300, 120});
     button->set_anchor_point({0.5f, 0.5f});
+    button->set_position(centre);
+    button->set_title("demo");
+    layer->add_child(button, 0, "demo_button");
     plat::Node* badge = add_node(layer, "demo_badge", centre + plat::Vec2{0, 120}, false);
-    auto* touch = plat::TouchHandler::create();
-    touch->set_swallow(true);
-    touch->on_began = [button](const plat::Touch& t) {
-        return button->world_bounding_box().contains(t.location);
-    };
-    touch->on_ended = [button, badge](const plat::Touch& t) {
-        if (!button->world_bounding_box().contains(t.location)) return;
+    button->add_click_listener([badge](plat::Widget*) {
+        plat::Audio::get().play_effect(DemoScene::click_sound);
         PFJava::of_toast("demo button");
         badge->set_visible(!badge->is_visible());
-    };
-    button->add_touch_handler(touch);
+    });
 }
 
 void add_back_key(plat::Layer* layer, plat::Node* exit) {
@@ -81,6 +79,7 @@ plat::Scene* DemoScene::create() {
     add_node(layer, "demo_purchase_failed", centre, false);
     listen_for_purchases();
     PF::write_string("demo_day", PF::tostring(PFJava::of_get_today_number()));
+    plat::Audio::get().play_music(music, true);
     return scene;
 }
 

@@ -3,6 +3,8 @@
 #include "host/ScriptArgs.h"
 #include "host/ScriptLine.h"
 #include "platform/Stage.h"
+#include "platform/Widget.h"
+#include "platform/testkit/Clicks.h"
 #include "platform/testkit/Harness.h"
 
 #include <cmath>
@@ -43,7 +45,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"foreground", 0, 0, &ScriptRunner::do_foreground, "foreground"},
         {"java", 1, any, &ScriptRunner::do_java, "java answer|text|missing|present|ok|fail ...",
          false},
-        {"expect", 2, any, &ScriptRunner::do_expect, "expect WHAT ..."},
+        {"expect", 1, any, &ScriptRunner::do_expect, "expect WHAT ..."},
         {"dump", 0, 2, &ScriptRunner::do_dump, "dump [scene [NODE]|java|sounds|file NAME|log]"},
         {"echo", 0, any, &ScriptRunner::do_echo, "echo TEXT...", false},
     };
@@ -107,6 +109,7 @@ void ScriptRunner::expect(bool ok, const std::string& what, const std::string& d
     say("pass " + what);
 }
 
+// The launch itself happens before any line that needs the app (see run_line).
 void ScriptRunner::do_launch(const Words&) {}
 
 void ScriptRunner::do_advance(const Words& w) {
@@ -148,9 +151,15 @@ void ScriptRunner::do_drag(const Words& w) {
 }
 
 void ScriptRunner::do_click(const Words& w) {
-    const bool clicked = harness_.tap(harness_.find(w[0]));
-    if (!clicked) return fail("click " + ScriptLine::quote(w[0]), "no such node shown");
-    say("click " + ScriptLine::quote(w[0]));
+    const std::string what = "click " + ScriptLine::quote(w[0]);
+    plat::Node* node = harness_.find(w[0]);
+    // A widget must take the click as a finger's; any other node is tapped in its middle.
+    const std::string why = dynamic_cast<plat::Widget*>(node)
+                                ? plat::testkit::click_failure(harness_, w[0])
+                            : harness_.tap(node) ? ""
+                                                 : "no such node shown";
+    if (!why.empty()) return fail(what, why);
+    say(what);
 }
 
 void ScriptRunner::do_back(const Words&) {

@@ -1,11 +1,13 @@
 // The "expect" and "dump" lines.
 #include "host/ScriptLine.h"
 #include "host/ScriptRunner.h"
+#include "platform/Audio.h"
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
 #include "platform/ScriptedJavaBridge.h"
 #include "platform/testkit/Harness.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -22,6 +24,19 @@ std::optional<std::string> read_saved(const std::string& name) {
     std::ifstream in(plat::FileUtils::get().writable_dir() + name, std::ios::binary);
     if (!in) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string music_text() {
+    const auto& audio = plat::Audio::get();
+    switch (audio.music_state()) {
+    case plat::Audio::MusicState::playing:
+        return "music playing " + ScriptLine::quote(audio.music_path());
+    case plat::Audio::MusicState::paused:
+        return "music paused " + ScriptLine::quote(audio.music_path());
+    case plat::Audio::MusicState::stopped:
+        break;
+    }
+    return "no music";
 }
 
 } // namespace
@@ -54,12 +69,25 @@ void ScriptRunner::do_expect(const Words& w) {
         return expect(ok, what,
                       content ? "content " + ScriptLine::quote(*content) : "no such file");
     }
+    if ((kind == "sound" || kind == "no-sound") && args.size() == 1) {
+        const auto played = plat::Audio::get().effects_played();
+        const bool ok = std::find(played.begin(), played.end(), args[0]) != played.end();
+        return expect(ok == (kind == "sound"), what,
+                      "effects played: " + ScriptLine::joined(played));
+    }
+    if ((kind == "music" && args.size() == 1) || (kind == "no-music" && args.empty())) {
+        const auto& audio = plat::Audio::get();
+        const bool ok = kind == "music" ? audio.is_music_playing() && audio.music_path() == args[0]
+                                        : !audio.is_music_playing();
+        return expect(ok, what, music_text());
+    }
     if (kind == "no-file" && args.size() == 1) {
         const auto content = read_saved(args[0]);
         return expect(!content, what, "the file exists");
     }
     fail(what, "usage: expect shown|hidden NODE | java METHOD [ARG...] | no-java METHOD | "
-               "file NAME TEXT | file-has NAME TEXT | no-file NAME");
+               "sound PATH | no-sound PATH | music PATH | no-music | file NAME TEXT | "
+               "file-has NAME TEXT | no-file NAME");
 }
 
 void ScriptRunner::do_dump(const Words& w) {
@@ -86,12 +114,23 @@ void ScriptRunner::do_dump(const Words& w) {
         out_ << (content ? ScriptLine::quote(*content) : "(no such file)") << '\n';
         return;
     }
+    if (kind == "sounds" && w.size() == 1) {
+        for (const auto& c : plat::Audio::get().record()) {
+            char time[32];
+            std::snprintf(time, sizeof time, "%.3f", c.time);
+            out_ << "  " << time << "  " << c.what << " " << ScriptLine::quote(c.path)
+                 << (c.loop ? " loop" : "") << '\n';
+        }
+        out_ << "  " << music_text() << '\n';
+        return;
+    }
     if (kind == "log" && w.size() == 1) {
         for (const auto& line : plat::Log::get().lines())
             out_ << "  " << line << '\n';
         return;
     }
-    fail("dump " + ScriptLine::joined(w), "usage: dump [scene [NODE] | java | file NAME | log]");
+    fail("dump " + ScriptLine::joined(w),
+         "usage: dump [scene [NODE] | java | sounds | file NAME | log]");
 }
 
 } // namespace host

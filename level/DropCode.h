@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+class BoardCell;
+
 // Values of the level's drop scripts: each value names the square that a refill puts on a
 // spawner (0..5 are plain pieces of that colour). The loader writes them, the refill reads them.
 namespace DropCode {
@@ -25,5 +29,9 @@ constexpr int timer_bomb(int colour, int moves) {
 constexpr int special(int tool, int colour) {
     return kSpecialBase + 10 * tool + colour;
 }
+
+// The normalised square that a refill drops for one value; null for a value that no code
+// covers (the refill then falls through to the spawner or the generator).
+std::unique_ptr<BoardCell> of_create_cell(int value);
 
 } // namespace DropCode

@@ -232,10 +232,12 @@ public:
     // Drop scripts; the refill consumes each list from its front.
     std::array<Matrix<std::vector<std::int32_t>>, kDropSteps> new_cell_data;
 
-    std::uint8_t help_active = 0;
+    std::uint8_t help_active = 0; // the tutorial help shows
     std::string help_png_begin;
     Matrix<std::int32_t> help_screen; // 1 where the tutorial lets the player touch
     std::vector<GridPos> help_points;
+    // The booster the tutorial forces the player to use ("" for none); with the help flag,
+    // dropped at level start when the player owns none of it.
     std::string helping_magic_gaming;
     std::vector<GridPos> helping_magic_gaming_points;
 

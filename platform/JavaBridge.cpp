@@ -9,6 +9,10 @@ JavaBridge* installed = nullptr;
 
 } // namespace
 
+JavaBridge::~JavaBridge() {
+    if (installed == this) installed = nullptr;
+}
+
 JavaBridge& JavaBridge::get() {
     return installed ? *installed : ScriptedJavaBridge::get();
 }

@@ -24,7 +24,8 @@ struct JavaCall {
 // Calls are made on the engine thread only.
 class JavaBridge {
 public:
-    virtual ~JavaBridge() = default;
+    // A bridge that goes while installed hands over to the scripted stand-in.
+    virtual ~JavaBridge();
 
     // The bridge the game calls through: the scripted stand-in unless another is installed.
     static JavaBridge& get();

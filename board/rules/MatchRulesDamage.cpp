@@ -119,6 +119,30 @@ void hit_line(LevelModel& model, const GridPos& pos, int d_row, int d_col, bool 
     }
 }
 
+// The hit a cleared piece at source passes to its neighbour at near: stones and movable
+// stones only from a hard hit (a match or a colour hit), chocolate and oil from any.
+void damage_neighbour(LevelModel& model, const GridPos& source_pos, const GridPos& near_pos,
+                      bool hard) {
+    const BoardCell& cell = *model.cells[source_pos.row][source_pos.col];
+    const ClearRecord& source = model.clear_records[source_pos.row][source_pos.col];
+    BoardCell& near = *model.cells[near_pos.row][near_pos.col];
+    ClearRecord& near_record = model.clear_records[near_pos.row][near_pos.col];
+    if (!PR::is_playable(near)) return;
+    if (near.kind == BoardCell::KIND_BLOCKER && near.hp > 0) {
+        GridPos target = near_pos;
+        const int hit = hard ? stone_hit(near, source, target) : HIT_NONE;
+        if (hit != HIT_NONE && model.is_inside(target.row, target.col))
+            spread_hit(source, model.clear_records[target.row][target.col], hit);
+    } else if (near.kind == BoardCell::KIND_STONE) {
+        if (hard && moving_stone_takes_hit(near, cell, source))
+            spread_hit(source, near_record, HIT_MATCH);
+    } else if (near.kind == BoardCell::KIND_CHOCOLATE && near.chocolate_layers > 0) {
+        spread_hit(source, near_record, HIT_MATCH);
+    } else if (near.oil > 0 && near_record.hits.empty()) {
+        spread_hit(source, near_record, HIT_MATCH);
+    }
+}
+
 } // namespace
 
 void MatchRules::do_exp_around_all() {
@@ -135,23 +159,8 @@ void MatchRules::do_exp_around_all() {
             const bool soft = hard || reach == HIT_LINE || reach == HIT_BOMB ||
                               lock_hit == HIT_MATCH || lock_hit == HIT_BOMB;
             if (!soft) continue;
-            for (const GridPos& n : GridPos::get_around(row, col, row_count, column_count)) {
-                BoardCell& near = *model->cells[n.row][n.col];
-                ClearRecord& near_record = model->clear_records[n.row][n.col];
-                if (!PR::is_playable(near)) continue;
-                if (hard && near.kind == BoardCell::KIND_BLOCKER && near.hp > 0) {
-                    GridPos target = n;
-                    const int hit = stone_hit(near, source, target);
-                    if (hit != HIT_NONE && model->is_inside(target.row, target.col))
-                        spread_hit(source, model->clear_records[target.row][target.col], hit);
-                } else if (hard && moving_stone_takes_hit(near, cell, source)) {
-                    spread_hit(source, near_record, HIT_MATCH);
-                } else if (near.kind == BoardCell::KIND_CHOCOLATE && near.chocolate_layers > 0) {
-                    spread_hit(source, near_record, HIT_MATCH);
-                } else if (near.oil > 0 && near_record.hits.empty()) {
-                    spread_hit(source, near_record, HIT_MATCH);
-                }
-            }
+            for (const GridPos& n : GridPos::get_around(row, col, row_count, column_count))
+                damage_neighbour(*model, GridPos(row, col), n, hard);
         }
 }
 

@@ -32,12 +32,88 @@ bool is_goods_on_exit(const BoardCell& cell) {
     return cell.is_goods() && cell.exit;
 }
 
-// What one sweep of the marking pass has counted so far.
+// What one marking pass has counted so far.
 struct MarkingCounts {
     bool pending_trigger = false;
     int fired = 0;
     int double_blasts = 0;
 };
+
+// The colours the scan works on: excluded squares take no part.
+Matrix<int> scan_colors(const LevelModel& model, MarkingCounts& counts) {
+    Matrix<int> matrix = model.of_get_color_matrix();
+    for (int row = 0; row < model.row_count; ++row)
+        for (int col = 0; col < model.column_count; ++col) {
+            const BoardCell& cell = *model.cells[row][col];
+            if (cell.excluded) matrix[row][col] = -1;
+            if (is_pending_trigger(cell)) counts.pending_trigger = true;
+        }
+    return matrix;
+}
+
+// Gives one square its hit of the marking pass, if any.
+void mark_square(const MatchRules& rules, const Matrix<int>& matrix, int row, int col,
+                 bool no_trigger, MarkingCounts& counts) {
+    const BoardCell& cell = *rules.model->cells[row][col];
+    ClearRecord& record = rules.model->clear_records[row][col];
+    const bool live_piece = PR::is_piece(cell) && cell.active;
+    if (live_piece && cell.triggered && counts.fired < kTriggerCap && !no_trigger) {
+        if (counts.pending_trigger && cell.tool == BoardCell::SPECIAL_SAME) return;
+        record.of_add_hit(HIT_MATCH, cell.kind);
+        ++counts.fired;
+    } else if (live_piece && cell.double_blast && counts.double_blasts < kDoubleBlastCap) {
+        record.of_add_hit(HIT_MATCH);
+        ++counts.double_blasts;
+    } else if (is_goods_on_exit(cell) && cell.moveoil < 1) {
+        record.of_add_hit(HIT_MATCH);
+    } else if (rules.of_match(matrix, row, col)) {
+        record.of_add_hit(HIT_MATCH, cell.kind);
+    }
+}
+
+// 1 where a square in play has footcloth.
+Matrix<int> footcloth_matrix(const LevelModel& model) {
+    Matrix<int> footcloth = PF::create_matrix(model.row_count, model.column_count, 0);
+    for (int row = 0; row < model.row_count; ++row)
+        for (int col = 0; col < model.column_count; ++col) {
+            const BoardCell& cell = *model.cells[row][col];
+            footcloth[row][col] = PR::is_playable(cell) && cell.footcloth == 1;
+        }
+    return footcloth;
+}
+
+// The special passes, each a sweep from row 0 up over the squares not yet consumed: lines of
+// five, then L and T shapes, then 2x2 blocks, then lines of four.
+void run_special_passes(MatchRules& rules, Matrix<int>& matrix) {
+    const auto sweep = [&](auto&& pass) {
+        for (int row = 0; row < rules.row_count; ++row)
+            for (int col = 0; col < rules.column_count; ++col)
+                if (matrix[row][col] >= 0) pass(row, col);
+    };
+    sweep([&](int row, int col) { rules.of_match_combine_same_line(matrix, row, col, 5); });
+    sweep([&](int row, int col) { rules.of_match_combine_bomb(matrix, row, col); });
+    sweep([&](int row, int col) { rules.of_match_combine_fish(matrix, row, col); });
+    sweep([&](int row, int col) { rules.of_match_combine_same_line(matrix, row, col, 1); });
+}
+
+// The size of the matched region of each created special; a region touching footcloth
+// spreads it over the whole region.
+void count_groups(LevelModel& model, const Matrix<int>& colors, const Matrix<int>& footcloth) {
+    Matrix<int> visited;
+    std::vector<GridPos> region;
+    for (int row = 0; row < model.row_count; ++row)
+        for (int col = 0; col < model.column_count; ++col) {
+            if (model.created_specials[row][col] <= 0) continue;
+            model.group_sizes[row][col] =
+                PR::flood_fill_same_value(colors, row, col, visited, region);
+            const bool on_cloth = std::any_of(region.begin(), region.end(), [&](const GridPos& p) {
+                return footcloth[p.row][p.col] != 0;
+            });
+            if (!on_cloth) continue;
+            for (const GridPos& p : region)
+                model.clear_records[p.row][p.col].footcloth = 1;
+        }
+}
 
 } // namespace
 
@@ -49,81 +125,30 @@ int MatchRules::do_match(bool no_trigger) {
 }
 
 int MatchRules::do_match_scan(bool no_trigger) {
-    Matrix<int> matrix = model->of_get_color_matrix();
     MarkingCounts counts;
-    for (int row = 0; row < row_count; ++row)
-        for (int col = 0; col < column_count; ++col) {
-            const BoardCell& cell = *model->cells[row][col];
-            if (cell.excluded) matrix[row][col] = -1;
-            if (is_pending_trigger(cell)) counts.pending_trigger = true;
-        }
-
+    Matrix<int> matrix = scan_colors(*model, counts);
     int marked = 0;
     for (int row = row_count - 1; row >= 0; --row)
         for (int col = 0; col < column_count; ++col) {
-            const BoardCell& cell = *model->cells[row][col];
-            ClearRecord& record = model->clear_records[row][col];
-            const bool trigger_branch = PR::is_piece(cell) && cell.active && cell.triggered &&
-                                        counts.fired < kTriggerCap && !no_trigger;
-            if (trigger_branch) {
-                if (!(counts.pending_trigger && cell.tool == BoardCell::SPECIAL_SAME)) {
-                    record.of_add_hit(HIT_MATCH, cell.kind);
-                    ++counts.fired;
-                }
-            } else if (PR::is_piece(cell) && cell.active && cell.double_blast &&
-                       counts.double_blasts < kDoubleBlastCap) {
-                record.of_add_hit(HIT_MATCH);
-                ++counts.double_blasts;
-            } else if (is_goods_on_exit(cell) && cell.moveoil < 1) {
-                record.of_add_hit(HIT_MATCH);
-            } else if (of_match(matrix, row, col)) {
-                record.of_add_hit(HIT_MATCH, cell.kind);
-            }
-            if (record.hits.empty())
+            mark_square(*this, matrix, row, col, no_trigger, counts);
+            if (model->clear_records[row][col].hits.empty())
                 matrix[row][col] = -1;
             else
                 ++marked;
         }
 
     const Matrix<int> colors = matrix;
-    Matrix<int> footcloth = PF::create_matrix(row_count, column_count, 0);
+    const Matrix<int> footcloth = footcloth_matrix(*model);
     for (int row = 0; row < row_count; ++row)
         for (int col = 0; col < column_count; ++col) {
-            const BoardCell& cell = *model->cells[row][col];
-            footcloth[row][col] = PR::is_playable(cell) && cell.footcloth == 1;
             model->created_specials[row][col] = 0;
             model->group_sizes[row][col] = 0;
-        }
-
-    for (int row = 0; row < row_count; ++row)
-        for (int col = 0; col < column_count; ++col)
             if (colors[row][col] >= 0 && of_footcolth_by_match(footcloth, colors, row, col))
                 model->clear_records[row][col].footcloth = 1;
-
-    const auto sweep = [&](auto&& pass) {
-        for (int row = 0; row < row_count; ++row)
-            for (int col = 0; col < column_count; ++col)
-                if (matrix[row][col] >= 0) pass(row, col);
-    };
-    sweep([&](int row, int col) { of_match_combine_same_line(matrix, row, col, 5); });
-    sweep([&](int row, int col) { of_match_combine_bomb(matrix, row, col); });
-    sweep([&](int row, int col) { of_match_combine_fish(matrix, row, col); });
-    sweep([&](int row, int col) { of_match_combine_same_line(matrix, row, col, 1); });
-
-    Matrix<int> visited;
-    std::vector<GridPos> region;
-    for (int row = 0; row < row_count; ++row)
-        for (int col = 0; col < column_count; ++col) {
-            if (model->created_specials[row][col] <= 0) continue;
-            model->group_sizes[row][col] =
-                PR::flood_fill_same_value(colors, row, col, visited, region);
-            const bool on_cloth = std::any_of(region.begin(), region.end(), [&](const GridPos& p) {
-                return footcloth[p.row][p.col] != 0;
-            });
-            if (!on_cloth) continue;
-            for (const GridPos& p : region)
-                model->clear_records[p.row][p.col].footcloth = 1;
         }
+
+    run_special_passes(*this, matrix);
+    count_groups(*model, colors, footcloth);
     return marked;
 }
 

@@ -1,4 +1,6 @@
 #include "host/ScriptRunner.h"
+#include "platform/Audio.h"
+#include "platform/Button.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/ScriptedJavaBridge.h"
@@ -90,6 +92,38 @@ TEST_F(ScriptRunnerTest, ClickNeedsAShownNode) {
     harness.find("box")->set_visible(false);
     runner.run_line("click box", 3);
     EXPECT_EQ(runner.failed(), 2);
+}
+
+TEST_F(ScriptRunnerTest, ClickOnAWidgetFailsWhenItCannotTakeTheClick) {
+    run("launch\n");
+    plat::Button* button = plat::Button::create();
+    button->set_content_size({100, 100});
+    button->set_position(500, 500);
+    harness.scene()->add_child(button, 0, "ok");
+    runner.run_line("click ok", 1);
+    EXPECT_EQ(button->click_count(), 1);
+    button->set_enabled(false);
+    runner.run_line("click ok", 2);
+    EXPECT_EQ(runner.failed(), 1);
+    EXPECT_NE(out.str().find("FAIL line 2: click ok (widget \"ok\" is disabled)"),
+              std::string::npos)
+        << out.str();
+}
+
+TEST_F(ScriptRunnerTest, SoundAndMusicExpectationsReadTheAudioRecord) {
+    run("launch\n");
+    plat::Audio::get().play_effect("a.mp3");
+    plat::Audio::get().play_music("m.mp3", true);
+    for (const char* line : {"expect sound a.mp3", "expect no-sound b.mp3", "expect music m.mp3"})
+        runner.run_line(line, 1);
+    EXPECT_EQ(runner.failed(), 0);
+    plat::Audio::get().pause_music();
+    for (const char* line : {"expect no-music", "dump sounds"})
+        runner.run_line(line, 2);
+    EXPECT_EQ(runner.failed(), 0);
+    for (const char* line : {"expect sound b.mp3", "expect no-sound a.mp3", "expect music m.mp3"})
+        runner.run_line(line, 3);
+    EXPECT_EQ(runner.failed(), 3);
 }
 
 TEST_F(ScriptRunnerTest, ExpectFileReadsTheWritableDirectory) {

@@ -24,6 +24,11 @@ TEST_F(ScriptedJavaBridgeTest, IsTheDefaultBridge) {
     EXPECT_EQ(&JavaBridge::get(), &other);
     JavaBridge::install(nullptr);
     EXPECT_EQ(&JavaBridge::get(), &java);
+    {
+        ScriptedJavaBridge brief;
+        JavaBridge::install(&brief);
+    }
+    EXPECT_EQ(&JavaBridge::get(), &java);
 }
 
 TEST_F(ScriptedJavaBridgeTest, AHarnessStartsWithAFreshStandIn) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace testsupport {
 
@@ -19,14 +20,20 @@ std::vector<std::string> tokens_of(const std::string& line) {
 }
 
 void set_special(BoardCell& cell, char code) {
-    static const std::string kCodes = "rcbftem";
-    static const int kSpecials[] = {BoardCell::SPECIAL_ROW,        BoardCell::SPECIAL_COL,
-                                    BoardCell::SPECIAL_BOMB,       BoardCell::SPECIAL_FISH,
-                                    BoardCell::SPECIAL_TIMER_BOMB, BoardCell::SPECIAL_EGG,
-                                    BoardCell::SPECIAL_ADD_MOVES};
-    const auto at = kCodes.find(code);
-    if (at == std::string::npos) return;
-    cell.tool = kSpecials[at];
+    static const std::pair<char, int> kSpecials[] = {
+        {'r', BoardCell::SPECIAL_ROW},         {'c', BoardCell::SPECIAL_COL},
+        {'b', BoardCell::SPECIAL_BOMB},        {'f', BoardCell::SPECIAL_FISH},
+        {'s', BoardCell::SPECIAL_ADD_SECONDS}, {'m', BoardCell::SPECIAL_ADD_MOVES},
+        {'t', BoardCell::SPECIAL_TIMER_BOMB},  {'e', BoardCell::SPECIAL_EGG},
+        {'l', BoardCell::SPECIAL_LUCK_EGG},
+    };
+    const auto it = std::find_if(std::begin(kSpecials), std::end(kSpecials),
+                                 [code](const auto& entry) { return entry.first == code; });
+    if (it == std::end(kSpecials)) {
+        ADD_FAILURE() << "unknown special code '" << code << "'";
+        return;
+    }
+    cell.tool = it->second;
     if (cell.tool == BoardCell::SPECIAL_BOMB) cell.bomb_state = BoardCell::BOMB_FRESH;
 }
 
@@ -62,7 +69,10 @@ void set_base(BoardCell& cell, char code) {
         cell.chocolate_layers = 1;
         break;
     default:
-        if (code >= '0' && code <= '7') cell.kind = code - '0';
+        if (code >= '0' && code <= '7')
+            cell.kind = code - '0';
+        else
+            ADD_FAILURE() << "unknown square code '" << code << "'";
     }
 }
 

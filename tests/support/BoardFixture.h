@@ -15,7 +15,8 @@ namespace testsupport {
 // (the last line is row 0); squares are separated by blanks:
 //   #      not in play            .      empty square in play
 //   0..7   a piece of that colour, optionally followed by its special:
-//          r row, c column, b fresh bomb, f fish, t timer bomb, e egg, m add moves
+//          r row, c column, b fresh bomb, f fish, s add seconds, m add moves,
+//          t timer bomb, e egg, l luck egg
 //   S W    colour bomb, wheel (colourless specials)
 //   G H    goods 12, 13        K  stone (hp 1)        C  chocolate (1 layer)
 // and optionally '*' for a triggered square. The model is at least 4 rows by 3 columns;

@@ -59,6 +59,7 @@ const PairCase kPairCases[] = {
     {"PlainPiecesWithoutAMatch", "3", "4", SWAP_NONE},
     {"TimerBombGoesToTheTrial", "1t", "2", SWAP_NONE},
     {"EggGoesToTheTrial", "1e", "2m", SWAP_NONE},
+    {"LuckEggGoesToTheTrial", "1l", "2s", SWAP_NONE},
     {"SameWithTimerBombPiece", "S", "1t", SWAP_SAME_PIECE},
 };
 
@@ -88,7 +89,10 @@ const TrialCase kTrialCases[] = {
     {"SwapCompletesASquare", {". . . .", ". . . .", ". 2 2 .", "2 1 2 ."}, SWAP_ORDINARY},
     {"SwapMatchesNothing", {". . . .", ". . . .", ". . . .", "1 2 3 1"}, SWAP_NONE},
     {"MovesSpecialMatchesLikeAPiece", {". . . .", ". . . .", ". . . .", "1m 2 1 1"}, SWAP_ORDINARY},
-    {"TimeSpecialWithoutAMatch", {". . . .", ". . . .", ". . . .", "1m 2 3 1"}, SWAP_NONE},
+    {"MovesSpecialWithoutAMatch", {". . . .", ". . . .", ". . . .", "1m 2 3 1"}, SWAP_NONE},
+    {"SecondsSpecialMatchesLikeAPiece",
+     {". . . .", ". . . .", ". . . .", "1s 2l 1 1"},
+     SWAP_ORDINARY},
 };
 
 class SwapTrial : public testsupport::BoardTest, public ::testing::WithParamInterface<TrialCase> {};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One booster ("magic") the player owns in a count: the three used in a level ("hammer",
+// "bomb", "same") and the three chosen before one ("beforelineline", "beforesame",
+// "beforebombbomb"). The player profile holds the six and sets per level which of them the
+// level offers and lets the player use.
+class BoosterItem {
+public:
+    BoosterItem() = default;
+    BoosterItem(std::string name, std::string description, std::int64_t price,
+                std::int64_t per_purchase)
+        : name(std::move(name)), description(std::move(description)), price(price),
+          per_purchase(per_purchase) {}
+
+    // The six boosters in their fixed order, each with its price and purchase quantity.
+    static std::vector<BoosterItem> of_make_all();
+
+    std::string name;
+    std::string description;
+    std::int64_t price = 100;      // coins for one purchase
+    std::int64_t per_purchase = 3; // boosters received per purchase
+    std::int64_t count = 1;        // boosters owned
+    bool selected = false;         // chosen for the level in play
+    bool usable = true;            // may be used in the level in play
+    bool offered = false;          // offered in the level-start dialog
+    int display_mode = 1;          // 1 in the level's lower panel, 2 in the level-start dialog
+};

@@ -1,0 +1,68 @@
+#include "progress/PlayerProfile.h"
+
+#include "core/PF.h"
+#include "core/RandomSource.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kDefaultOffered = "beforelineline,beforesame,beforebombbomb";
+constexpr const char* kDefaultUsable = "hammer,bomb";
+constexpr int kDefaultChargeNeed = 150;
+constexpr int kDefaultChargeTool = 5;
+constexpr int kDefaultChargePrice = 100;
+constexpr int kLastChargeColour = 7;
+constexpr int kAnyColour = 8;
+
+std::string listed_or(const std::string& text, const char* key, const char* fallback) {
+    std::string list = PF::key_format(text, key);
+    return list.empty() ? fallback : list;
+}
+
+// The tools a full charge may give: the line, bomb and colour specials (3 is no tool of its
+// own and gives the colour bomb).
+bool is_charge_tool(int tool) {
+    return tool >= 1 && tool <= 7 && tool != 3;
+}
+
+} // namespace
+
+BoosterItem* PlayerProfile::of_get_magic(const std::string& name) {
+    if (magics.empty()) return nullptr;
+    auto found = std::find_if(magics.begin(), magics.end(),
+                              [&name](const BoosterItem& item) { return item.name == name; });
+    return found == magics.end() ? &magics.front() : &*found;
+}
+
+// The lists are searched as plain text, so "bomb" and "same" also count as listed by
+// "beforebombbomb" and "beforesame", as the level files expect.
+void PlayerProfile::of_set_level_config(const std::string& level_text) {
+    const std::string offered = listed_or(level_text, "magic_select", kDefaultOffered);
+    const std::string usable = listed_or(level_text, "magic_gaming", kDefaultUsable);
+    for (BoosterItem& item : magics) {
+        item.selected = false;
+        item.offered = offered.find(item.name) != std::string::npos;
+        item.usable = usable.find(item.name) != std::string::npos;
+    }
+    of_init_magic_charge(level_text);
+}
+
+void PlayerProfile::of_init_magic_charge(const std::string& level_text) {
+    auto number = [&level_text](const char* key) { return PF::to_int(PF::key(level_text, key)); };
+    charge_on = PF::key_format(level_text, "magic_charge_use") != "false";
+    charge_need = number("magic_charge_need");
+    charge_tool = number("magic_charge_tool");
+    charge_price = number("magic_charge_price");
+    if (!PF::key(level_text, "magic_charge_color").empty()) {
+        charge_color = number("magic_charge_color");
+    } else {
+        charge_color = RandomSource::next_below(std::clamp(number("color_count"), 3, 8));
+    }
+    charge_now = 0;
+    if (charge_need <= 0) charge_need = kDefaultChargeNeed;
+    if (!is_charge_tool(charge_tool)) charge_tool = kDefaultChargeTool;
+    if (charge_price <= 0) charge_price = kDefaultChargePrice;
+    charge_color = std::clamp(charge_color, 0, kLastChargeColour);
+    if (charge_tool == 5 || charge_tool == 7) charge_color = kAnyColour;
+}
