@@ -357,9 +357,7 @@ TEST_F(FishPickerTest, FootclothOfTheSwappedSquaresMakesBareSquaresGoals) {
 }
 
 TEST_F(BoardQueriesTest, LoneColourBombDrawsAmongItsNeighboursColours) {
-    auto model = testsupport::make_board({". . .", ". 2 .", "2 8 2", ". 4 ."});
-    at(*model, 1, 1).kind = Cell::KIND_SPECIAL;
-    at(*model, 1, 1).tool = Cell::SPECIAL_SAME;
+    auto model = testsupport::make_board({". . .", ". 2 .", "2 S 2", ". 4 ."});
     // Right, left, up, down: 2, 2, 2, 4.
     RandomSource::script({3, 2});
     EXPECT_EQ(model->of_get_same_color_random(1, 1), 4);
@@ -375,18 +373,17 @@ TEST_F(BoardQueriesTest, LoneColourBombDrawsAmongItsNeighboursColours) {
 }
 
 TEST_F(BoardQueriesTest, LoneColourBombWithoutColouredNeighboursTakesAnyColour) {
-    auto model = testsupport::make_board({". . .", ". . .", ". . #", "8 . ."});
+    // Neighbours of (1, 1): a colour bomb, a wheel, an empty square and a piece out of play.
+    auto model = testsupport::make_board({". . .", ". . .", "S . #", ". W ."});
     model->color_count = 4;
-    at(*model, 0, 0).kind = Cell::KIND_SPECIAL;
-    at(*model, 1, 2).kind = 3; // out of play: no colour
-    at(*model, 0, 1).wind = 2;
+    at(*model, 1, 2).kind = 3;
     RandomSource::seed(9);
     std::set<int> seen;
     for (int i = 0; i < 400; ++i)
-        seen.insert(model->of_get_same_color_random(0, 1));
+        seen.insert(model->of_get_same_color_random(1, 1));
     EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3}));
     model->color_count = 0;
-    EXPECT_EQ(model->of_get_same_color_random(0, 1), 0);
+    EXPECT_EQ(model->of_get_same_color_random(1, 1), 0);
 }
 
 } // namespace
