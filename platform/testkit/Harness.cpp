@@ -12,8 +12,8 @@
 #include "platform/ScriptedJavaBridge.h"
 #include "platform/Stage.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <map>
 
 namespace plat::testkit {
@@ -24,10 +24,12 @@ std::map<std::string, std::function<void()>>& reset_hooks() {
     return *hooks;
 }
 
+// Like printf's "%g", whatever the process locale.
 std::string number(float value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-    return text;
+    const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value),
+                                   std::chars_format::general, 6);
+    return std::string(text, end.ptr);
 }
 
 std::string describe(const Node& node) {
