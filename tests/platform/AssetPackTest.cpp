@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(AssetPackTest, EveryLayoutLoads) {
-    auto files = assets("csb_tandrel", {".csb"});
+    auto files = assets("", {".csb"}); // "csb_tandrel/..." and the home map's own folder
     EXPECT_FALSE(files.empty());
     for (const auto& f : files) {
         EXPECT_TRUE(plat::LayoutLoader::create_node(f)) << f;
