@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -70,6 +71,18 @@ TEST_F(BoardQueriesTest, BearIsFreedWhenItsRectangleLiesOnTheBoardWithoutJelly) 
         c.extra(*model);
         EXPECT_EQ(model->is_bear_can_clear(c.row, c.col), c.freed) << c.name;
     }
+}
+
+TEST_F(BoardQueriesTest, BearOfAnySizeReachesPastTheBoard) {
+    auto model = testsupport::make_board({". . .", ". . .", ". . .", ". . ."});
+    Cell& anchor = at(*model, 2, 1);
+    anchor.bear_anchor = 1;
+    anchor.bear_height = std::numeric_limits<std::int32_t>::max();
+    anchor.bear_width = 1;
+    EXPECT_FALSE(model->is_bear_can_clear(2, 1));
+    anchor.bear_height = 1;
+    anchor.bear_width = std::numeric_limits<std::int32_t>::max();
+    EXPECT_FALSE(model->is_bear_can_clear(2, 1));
 }
 
 TEST_F(BoardQueriesTest, BearTestNeedsAnAnchorOnTheBoard) {

@@ -46,6 +46,20 @@ TEST_F(PlacementsTest, RandomColourWithoutColoursDrawsNothing) {
     expect_sentinel_left();
 }
 
+TEST_F(PlacementsTest, RandomColourDrawsTwiceWhileAColourRemainsAndOnceWhenNoneDoes) {
+    // Colour 0 struck by the pair on the left, 1 by the pair below: 2 is left.
+    auto model =
+        testsupport::make_board({". . . . .", ". . . . .", "0 0 . . .", ". . 1 . .", ". . 1 . ."});
+    RandomSource::script({0, 0, kSentinel});
+    EXPECT_EQ(model->of_get_rand_symbol(2, 2), 2);
+    expect_sentinel_left();
+    // Colour 2 struck too, by the pair on the right: the first draw is the colour.
+    at(*model, 2, 3).kind = at(*model, 2, 4).kind = 2;
+    RandomSource::script({4, kSentinel});
+    EXPECT_EQ(model->of_get_rand_symbol(2, 2), 1);
+    expect_sentinel_left();
+}
+
 TEST_F(PlacementsTest, WindSourcesAreBrokenWindsOfAgeFiveOnThenIntactWinds) {
     auto model = testsupport::make_board({"1 1 1", "1 1 1", "1 1 1", "1 1 1"});
     at(*model, 2, 1).wind = 2;
@@ -469,6 +483,25 @@ TEST_F(PlacementsTest, RefillSourceOfThePathFall) {
         EXPECT_EQ(model->of_get_from_point(0, 1, spawn, c.diagonal, false), c.expected) << c.name;
         EXPECT_EQ(model->from_point_steps, c.steps) << c.name;
     }
+}
+
+TEST_F(PlacementsTest, RefillSourceScanEndsAtTheTopRowUnderAFixedPortalEntry) {
+    // Column 1 is empty up to the top row (3); row 4 lies out of play.
+    auto model = testsupport::make_board({"# # #", "1 . 1", "1 . 1", "1 . 1", "1 . 1"});
+    model->top_row = 3;
+    at(*model, 3, 1).from = {GridPos(3, 0)};
+    const Matrix<int> spawn = PF::create_matrix(5, 3, 0);
+    EXPECT_EQ(model->of_get_from_point(0, 1, spawn, false, false), GridPos());
+    EXPECT_EQ(model->from_point_steps, 4) << "a movable entry: the scan runs on to row 4";
+
+    at(*model, 3, 0).kind = Cell::KIND_BLOCKER;
+    at(*model, 3, 0).hp = 1;
+    model->from_point_steps = 0;
+    EXPECT_EQ(model->of_get_from_point(0, 1, spawn, false, false), GridPos());
+    EXPECT_EQ(model->from_point_steps, 3) << "a fixed entry ends it at the top row";
+    model->from_point_steps = 0;
+    EXPECT_EQ(model->of_get_from_point(0, 1, spawn, true, false), GridPos(3, 2));
+    EXPECT_EQ(model->from_point_steps, 3);
 }
 
 TEST_F(PlacementsTest, RefillSourceOffTheBoardOrWithAShortSpawnMatrix) {
