@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -136,6 +137,12 @@ TEST_F(ScriptRunnerTest, ExpectFileReadsTheWritableDirectory) {
     for (const char* line : {"expect file saved [a]1", "expect no-file saved",
                              "expect file other x", "expect file /etc/passwd x"})
         runner.run_line(line, 1);
+    EXPECT_EQ(runner.failed(), 4);
+    // A directory, or a NUL that would cut the name down to the directory, is no file.
+    std::filesystem::create_directory(harness.writable_dir() + "dir");
+    for (const char* line : {"expect no-file dir", R"(expect no-file "\x00")",
+                             R"(expect no-file "saved\x00more")", "dump file dir"})
+        runner.run_line(line, 2);
     EXPECT_EQ(runner.failed(), 4);
 }
 
