@@ -63,6 +63,16 @@ TEST_F(ScriptRunnerTest, JavaSetUpComesBeforeTheLaunchAndEverythingElseAfter) {
     EXPECT_EQ(plat::Stage::get().frame_number(), 3u);
 }
 
+TEST_F(ScriptRunnerTest, GameLinesFailWithoutALevelToWorkOn) {
+    // No level set is loaded here, so no level can start and nothing was built to show.
+    run("game board\ngame hint\ngame start 0\ngame start x\ngame start 1\ngame fly\n"
+        "game init extra\n");
+    EXPECT_EQ(runner.passed(), 0);
+    EXPECT_EQ(runner.failed(), 7);
+    EXPECT_NE(printed().find("FAIL line 5: game start 1 (the level refused)"), std::string::npos)
+        << printed();
+}
+
 TEST_F(ScriptRunnerTest, AScriptWithoutLinesStillLaunches) {
     run("");
     EXPECT_EQ(launches, 1);
