@@ -40,4 +40,19 @@ void BM_PFParseMatrix(benchmark::State& state) {
 }
 BENCHMARK(BM_PFParseMatrix);
 
+// A section padded with a long run of blanks and line breaks: the normalisation is one pass.
+void BM_PFFormatStringPadded(benchmark::State& state) {
+    std::string padded;
+    for (int i = 0; i < state.range(0); ++i)
+        padded += i % 3 ? " " : "\r\n";
+    padded += "1,2,3";
+    for (auto _ : state) {
+        std::string text = padded;
+        PF::format_string(text);
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * padded.size()));
+}
+BENCHMARK(BM_PFFormatStringPadded)->Arg(4096)->Arg(400000);
+
 } // namespace

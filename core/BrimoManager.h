@@ -73,6 +73,9 @@ public:
     void of_fix_level_targets();
     // A screen below 241 x 321: no level help, no new-level notice.
     bool is_tiny_screen() const;
+    // Grants an award string (without its display prefixes) to the player profile, then lets
+    // the lives regenerate and saves the profile.
+    void of_achievement_award_do(const std::string& award);
 
     // ===== Refill cell creation (BrimoManagerRefill.cpp) =====
 

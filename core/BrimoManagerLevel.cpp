@@ -193,6 +193,12 @@ int BrimoManager::of_open_next_level() {
     return 1;
 }
 
+void BrimoManager::of_achievement_award_do(const std::string& award) {
+    player_profile->of_award_by_string(award);
+    player_profile->of_regenerate_lives();
+    player_profile->of_save();
+}
+
 bool BrimoManager::is_tiny_screen() const {
     return visible_width < kTinyWidth && visible_height < kTinyHeight;
 }

@@ -132,23 +132,37 @@ std::string PF::tostring(bool value) {
     return value ? "1" : "0";
 }
 
+// One pass: drop carriage returns, tabs and spaces, keep one line feed of every run, then
+// drop a leading and a trailing line feed.
 void PF::format_string(std::string& text) {
-    replaceall(text, "\r", "");
-    replaceall(text, "\t", "");
-    replaceall(text, " ", "");
-    while (text.find("\n\n") != std::string::npos)
-        replaceall(text, "\n\n", "\n");
-    if (!text.empty() && text.front() == '\n') text.erase(0, 1);
-    if (!text.empty() && text.back() == '\n') text.pop_back();
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\r' || c == '\t' || c == ' ') continue;
+        if (c == '\n' && !out.empty() && out.back() == '\n') continue;
+        out += c;
+    }
+    if (!out.empty() && out.front() == '\n') out.erase(0, 1);
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    text = std::move(out);
 }
 
+// Builds the result in one pass; the search goes on in the original text, so inserted text
+// is never matched again.
 void PF::replaceall(std::string& text, const std::string& pattern, const std::string& replacement) {
     if (pattern.empty()) return;
     std::size_t at = text.find(pattern);
-    while (at != std::string::npos) {
-        text.replace(at, pattern.size(), replacement);
-        at = text.find(pattern, at + replacement.size());
+    if (at == std::string::npos) return;
+    std::string out;
+    out.reserve(text.size());
+    std::size_t begin = 0;
+    for (; at != std::string::npos; at = text.find(pattern, begin)) {
+        out.append(text, begin, at - begin);
+        out += replacement;
+        begin = at + pattern.size();
     }
+    out.append(text, begin, std::string::npos);
+    text = std::move(out);
 }
 
 std::vector<std::string> PF::spilt(const std::string& text, const std::string& separator) {

@@ -1,12 +1,17 @@
 #include "host/HostOptions.h"
 
 #include "host/ScriptLine.h"
+#include "host/TextFile.h"
 
 #include <functional>
+#include <iostream>
 #include <map>
 
 namespace host {
 namespace {
+
+// What the host runs when no script is given: a few seconds of the app, then its scene.
+constexpr const char* default_script = "advance 3\ndump\n";
 
 template <class T> bool to_number(const std::string& text, T& out) {
     const auto value = ScriptLine::number<T>(text);
@@ -39,7 +44,7 @@ const std::map<std::string, Setter>& setters() {
         {"--epoch",
          [](HostOptions& o, const std::string& v) {
              double e = 0;
-             if (!to_number(v, e) || e < 0) return false;
+             if (!to_number(v, e) || !(e >= 0 && e <= HostOptions::latest_epoch)) return false;
              o.epoch = e;
              return true;
          }},
@@ -91,6 +96,20 @@ const char* HostOptions::usage() {
            "Runs the app headless at 1/60 s per frame and plays a script of commands (one per\n"
            "line; see host/README.md). Without a script it runs for 3 s and prints the scene.\n"
            "Ends with \"N passed, N failed\" and exits non-zero when an expectation failed.\n";
+}
+
+std::optional<std::string> HostOptions::script_text() const {
+    if (script_path.empty() && lines.empty()) return default_script;
+    std::optional<std::string> text = "";
+    if (script_path == "-")
+        text = TextFile::read(std::cin);
+    else if (!script_path.empty())
+        text = TextFile::read(script_path);
+    if (!text) return std::nullopt;
+    if (!text->empty() && text->back() != '\n') *text += '\n';
+    for (const auto& line : lines)
+        *text += line + '\n';
+    return text;
 }
 
 } // namespace host

@@ -62,6 +62,8 @@ private:
     void do_expect(const Words& w);
     void do_dump(const Words& w);
     void do_echo(const Words& w);
+    // The game's start-up, level start and what it built (ScriptRunnerGame.cpp).
+    void do_game(const Words& w);
 
     plat::testkit::Harness& harness_;
     std::ostream& out_;

@@ -1,6 +1,7 @@
 // The "expect" and "dump" lines.
 #include "host/ScriptLine.h"
 #include "host/ScriptRunner.h"
+#include "host/TextFile.h"
 #include "platform/Audio.h"
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
@@ -9,8 +10,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 
@@ -21,9 +20,7 @@ namespace {
 std::optional<std::string> read_saved(const std::string& name) {
     if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos)
         return std::nullopt;
-    std::ifstream in(plat::FileUtils::get().writable_dir() + name, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return TextFile::read(plat::FileUtils::get().writable_dir() + name);
 }
 
 std::string music_text() {

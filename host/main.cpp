@@ -10,15 +10,10 @@
 #include "platform/testkit/Harness.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <memory>
 #include <sstream>
 
 namespace {
-
-// What the host runs when no script is given: a few seconds of the app, then its scene.
-constexpr const char* default_script = "advance 3\ndump\n";
 
 void set_up(plat::testkit::Harness& harness, const host::HostOptions& options) {
     auto& files = plat::FileUtils::get();
@@ -36,23 +31,6 @@ void set_up(plat::testkit::Harness& harness, const host::HostOptions& options) {
               << std::defaultfloat << ", seed " << options.seed << '\n';
 }
 
-// The script's text: the file (or standard input), then the -e lines; none when the file
-// cannot be read.
-std::unique_ptr<std::istream> open_script(const host::HostOptions& options) {
-    std::string text;
-    if (options.script_path == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), {});
-    } else if (!options.script_path.empty()) {
-        std::ifstream in(options.script_path, std::ios::binary);
-        if (!in) return nullptr;
-        text.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    for (const auto& line : options.lines)
-        text += "\n" + line;
-    if (options.script_path.empty() && options.lines.empty()) text = default_script;
-    return std::make_unique<std::istringstream>(text);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -63,8 +41,8 @@ int main(int argc, char** argv) {
         std::cerr << host::HostOptions::usage();
         return options ? 0 : 2;
     }
-    const auto script = open_script(*options);
-    if (!script) {
+    const auto text = options->script_text();
+    if (!text) {
         std::cerr << "m3_host: cannot read " << options->script_path << '\n';
         return 2;
     }
@@ -78,7 +56,8 @@ int main(int argc, char** argv) {
         app.launch();
         plat::Stage::get().apply_pending_scene();
     });
-    runner.run(*script);
+    std::istringstream script(*text);
+    runner.run(script);
     runner.finish();
     return runner.failed() == 0 ? 0 : 1;
 }

@@ -29,6 +29,16 @@ public final class Velsinor {
         return null;
     }
 
+    public static String current_thread_name() {
+        return Thread.currentThread().getName();
+    }
+
+    public static long thread_alive(String name) {
+        for (Thread thread : Thread.getAllStackTraces().keySet())
+            if (thread.getName().equals(name)) return 1;
+        return 0;
+    }
+
     public static String of_broken_text() {
         return "a\ud800b\udc00";
     }

@@ -52,11 +52,13 @@ bool is_never_goal(const Cell& s) {
 // the column above with nothing fixed between, or on the square under moving oil, or at one
 // of the square's portal exits.
 bool brings_good_down(const LevelModel& model, int row, int col, const Cell& square, int good) {
-    for (int r = row + 1; r < model.row_count; ++r) {
-        const Cell& above = *model.cells[r][col];
-        if (!in_play(above) || above.bar_down) break;
-        if (above.kind == good) return true;
-    }
+    // Only a position on the board has a column to walk.
+    if (model.is_inside(row, col))
+        for (int r = row + 1; r < model.row_count; ++r) {
+            const Cell& above = *model.cells[r][col];
+            if (!in_play(above) || above.bar_down) break;
+            if (above.kind == good) return true;
+        }
     if (square.kind == good && square.moveoil > 0) return true;
     return std::any_of(square.from.begin(), square.from.end(), [&](const GridPos& p) {
         const Cell* exit = model.of_get_cell(p.row, p.col);
@@ -136,10 +138,14 @@ bool LevelModel::is_bear_can_clear(int row, int col) const {
     const Cell* anchor = of_get_cell(row, col);
     if (!anchor || anchor->bear_anchor != 1) return false;
     if (anchor->bear_height <= 0 || anchor->bear_width <= 0) return true;
-    for (int r = row; r < row + anchor->bear_height; ++r)
-        for (int c = col; c < col + anchor->bear_width; ++c) {
-            const Cell* square = of_get_cell(r, c);
-            if (!square || (in_play(*square) && square->jelly > 0)) return false;
+    // Wide bounds: a rectangle of any size reaches past the board instead of overflowing.
+    const std::int64_t end_row = std::int64_t{row} + anchor->bear_height;
+    const std::int64_t end_col = std::int64_t{col} + anchor->bear_width;
+    if (end_row > row_count || end_col > column_count) return false;
+    for (int r = row; r < end_row; ++r)
+        for (int c = col; c < end_col; ++c) {
+            const Cell& square = *cells[r][c];
+            if (in_play(square) && square.jelly > 0) return false;
         }
     return true;
 }

@@ -20,6 +20,14 @@ bool is_group_corner(const Cell& s) {
            (s.sub_kind == Cell::BLOCKER_STONE4_FIRST || s.sub_kind == Cell::BLOCKER_BIG4_FIRST);
 }
 
+// A square of the square's `from` list lies on the board and is fixed.
+bool has_fixed_from(const LevelModel& model, const Cell& square) {
+    return std::any_of(square.from.begin(), square.from.end(), [&model](const GridPos& p) {
+        const Cell* source = model.of_get_cell(p.row, p.col);
+        return source && source->is_fixed();
+    });
+}
+
 } // namespace
 
 bool LevelModel::can_move_path(const std::vector<GridPos>& path) const {
@@ -130,7 +138,11 @@ GridPos LevelModel::of_get_from_point(int row, int col, const Matrix<int>& spawn
         end = r;
         const Cell& above = *cells[r][col];
         if (above.is_fixed() || (above.is_new && above.kind < 0 && spawn_entry(r, col) > 0)) break;
-        if (!target->can_swap_with(&above, 1)) continue;
+        if (!target->can_swap_with(&above, 1)) {
+            // At the top row, a fixed square in the passed square's `from` list closes the column.
+            if (r == top_row && has_fixed_from(*this, above)) break;
+            continue;
+        }
         if (!diagonal) moving.emplace_back(r, col);
         break;
     }

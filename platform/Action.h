@@ -36,12 +36,18 @@ public:
     virtual void stop() { stopped_ = true; }
     bool is_stopped() const { return stopped_; }
 
+protected:
+    // Counts the starts. A group compares it around a child's step: when a child's callback
+    // has run the group again, the old run goes no further (the new one starts next frame).
+    std::uint64_t start_count() const { return starts_; }
+
 private:
     friend class ActionManager;
 
     Node* target_ = nullptr;
     int tag_ = no_tag;
     bool stopped_ = false;
+    std::uint64_t starts_ = 0;
     std::uint64_t run_serial_ = 0; // the manager's entry for the current run; 0 when not run
 };
 

@@ -12,6 +12,7 @@ namespace {
 struct Entry {
     Node* node;
     ContentTime* content;
+    std::uint64_t first_frame; // the step after the one it was registered in
 };
 
 // Per phase: registered content by serial, so iteration follows registration order.
@@ -25,6 +26,7 @@ std::uint64_t next_serial = 1;
 void advance_phase(const std::string& phase, float dt) {
     auto& entries = registry()[phase];
     if (entries.empty()) return;
+    const std::uint64_t frame = Stage::get().frame_number();
     std::vector<std::uint64_t> serials;
     serials.reserve(entries.size());
     for (const auto& e : entries)
@@ -33,7 +35,7 @@ void advance_phase(const std::string& phase, float dt) {
         auto it = entries.find(serial);
         if (it == entries.end()) continue;
         Entry entry = it->second;
-        if (!entry.node->is_running()) continue;
+        if (entry.first_frame > frame || !entry.node->is_running()) continue;
         RefPtr<Node> keep(entry.node);
         entry.content->advance_content_time(dt);
     }
@@ -47,7 +49,7 @@ void ContentTime::register_content_time(const std::string& phase, Node* self) {
         Stage::get().set_content_time_phase(phase, [phase](float dt) { advance_phase(phase, dt); });
     serial_ = next_serial++;
     phase_ = phase;
-    phases[phase][serial_] = Entry{self, this};
+    phases[phase][serial_] = Entry{self, this, Stage::get().frame_number() + 1};
 }
 
 ContentTime::~ContentTime() {

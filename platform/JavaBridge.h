@@ -18,10 +18,11 @@ struct JavaCall {
 };
 
 // Static calls into the Java side by class, method name and JNI signature. Every call looks
-// the method up first; a missing class or method, a signature with types the bridge does not
-// carry, arguments that do not fit the signature and a call that ends in a Java exception all
-// count as "missing": the caller learns it from the result and goes on with its default.
-// Calls are made on the engine thread only.
+// the method up first; a missing class or method, a class or method name that no Java name can
+// be (empty, with a NUL, ill-formed UTF-8 or a four-byte form), a signature with types the
+// bridge does not carry, arguments that do not fit the signature and a call that ends in a Java
+// exception all count as "missing": the caller learns it from the result and goes on with its
+// default. Calls are made on the engine thread only.
 class JavaBridge {
 public:
     // A bridge that goes while installed hands over to the scripted stand-in.

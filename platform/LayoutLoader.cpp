@@ -13,15 +13,19 @@
 #include "platform/Text.h"
 #include "platform/Timeline.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace plat {
 namespace {
 
 using Source = WidgetPicture::Source;
+// The layout files being built, from the outermost to the innermost.
+using Includes = std::vector<std::string>;
 
-Node* build(const LayoutNodeDesc& desc, int nesting);
+Node* build(const LayoutNodeDesc& desc, Includes& includes);
 
 Source source_of(const Value& props) {
     return props["image_type"].as_string() == "frame" ? Source::frame : Source::file;
@@ -38,7 +42,7 @@ ScrollView::Direction direction_of(const Value& props) {
     return ScrollView::Direction::vertical;
 }
 
-Node* make_sprite(const LayoutNodeDesc& d, int) {
+Node* make_sprite(const LayoutNodeDesc& d, Includes&) {
     Sprite* s = Sprite::create();
     if (!d.props["frame"].is_null())
         s->set_sprite_frame(d.props["frame"].as_string());
@@ -47,13 +51,13 @@ Node* make_sprite(const LayoutNodeDesc& d, int) {
     return s;
 }
 
-Node* make_image_view(const LayoutNodeDesc& d, int) {
+Node* make_image_view(const LayoutNodeDesc& d, Includes&) {
     ImageView* v = ImageView::create();
     v->load_texture(d.props["image"].as_string(), source_of(d.props));
     return v;
 }
 
-Node* make_button(const LayoutNodeDesc& d, int) {
+Node* make_button(const LayoutNodeDesc& d, Includes&) {
     Source src = source_of(d.props);
     Button* b = Button::create(d.props["normal"].as_string(), d.props["pressed"].as_string(),
                                d.props["disabled"].as_string(), src);
@@ -62,16 +66,16 @@ Node* make_button(const LayoutNodeDesc& d, int) {
     return b;
 }
 
-Node* make_text(const LayoutNodeDesc& d, int) {
+Node* make_text(const LayoutNodeDesc& d, Includes&) {
     float size = d.props["font_size"].as_float(24);
     return Text::create(d.props["text"].as_string(), d.props["font"].as_string(), size);
 }
 
-Node* make_bitmap_text(const LayoutNodeDesc& d, int) {
+Node* make_bitmap_text(const LayoutNodeDesc& d, Includes&) {
     return BitmapText::create(d.props["text"].as_string(), d.props["font"].as_string());
 }
 
-Node* make_loading_bar(const LayoutNodeDesc& d, int) {
+Node* make_loading_bar(const LayoutNodeDesc& d, Includes&) {
     LoadingBar* bar = LoadingBar::create(d.props["percent"].as_float());
     bar->load_texture(d.props["image"].as_string(), source_of(d.props));
     return bar;
@@ -99,31 +103,31 @@ void setup_scroll(ScrollView* v, const LayoutNodeDesc& d) {
     if (!d.props["bounce"].is_null()) v->set_bounce_enabled(d.props["bounce"].as_bool());
 }
 
-Node* make_panel(const LayoutNodeDesc& d, int) {
+Node* make_panel(const LayoutNodeDesc& d, Includes&) {
     Panel* p = Panel::create();
     setup_panel(p, d);
     return p;
 }
 
-Node* make_scroll_view(const LayoutNodeDesc& d, int) {
+Node* make_scroll_view(const LayoutNodeDesc& d, Includes&) {
     ScrollView* v = ScrollView::create();
     setup_scroll(v, d);
     return v;
 }
 
-Node* make_list_view(const LayoutNodeDesc& d, int) {
+Node* make_list_view(const LayoutNodeDesc& d, Includes&) {
     ListView* v = ListView::create();
     setup_scroll(v, d);
     v->set_item_margin(d.props["item_margin"].as_float());
     return v;
 }
 
-Node* make_particle(const LayoutNodeDesc& d, int) {
+Node* make_particle(const LayoutNodeDesc& d, Includes&) {
     Node* p = ParticleSystem::create(d.file);
     return p ? p : Node::create();
 }
 
-Node* make_skeleton(const LayoutNodeDesc& d, int) {
+Node* make_skeleton(const LayoutNodeDesc& d, Includes&) {
     SkeletonNode* s =
         SkeletonNode::create(d.props["skeleton"].as_string(), d.props["atlas"].as_string());
     if (!s) return Node::create();
@@ -131,18 +135,28 @@ Node* make_skeleton(const LayoutNodeDesc& d, int) {
     return s;
 }
 
-Node* make_file(const LayoutNodeDesc& d, int nesting) {
-    auto doc = nesting < LayoutLoader::max_nesting ? LayoutCache::get().load(d.file) : nullptr;
-    Node* n = doc ? build(doc->of_root(), nesting + 1) : nullptr;
-    return n ? n : Node::create();
+// A file already being built (one that includes itself, directly or not) is left empty: a
+// few such includes would otherwise multiply up to the nesting limit.
+bool can_include(const Includes& includes, const std::string& file) {
+    return includes.size() <= std::size_t(LayoutLoader::max_nesting) &&
+           std::find(includes.begin(), includes.end(), file) == includes.end();
 }
 
-using Maker = Node* (*)(const LayoutNodeDesc&, int);
+Node* make_file(const LayoutNodeDesc& d, Includes& includes) {
+    auto doc = can_include(includes, d.file) ? LayoutCache::get().load(d.file) : nullptr;
+    if (!doc) return Node::create();
+    includes.push_back(d.file);
+    Node* n = build(doc->of_root(), includes);
+    includes.pop_back();
+    return n;
+}
+
+using Maker = Node* (*)(const LayoutNodeDesc&, Includes&);
 
 const std::map<std::string, Maker>& makers() {
     static const std::map<std::string, Maker> m = {
-        {"Node", [](const LayoutNodeDesc&, int) { return Node::create(); }},
-        {"Layer", [](const LayoutNodeDesc&, int) -> Node* { return Layer::create(); }},
+        {"Node", [](const LayoutNodeDesc&, Includes&) { return Node::create(); }},
+        {"Layer", [](const LayoutNodeDesc&, Includes&) -> Node* { return Layer::create(); }},
         {"Sprite", make_sprite},
         {"ImageView", make_image_view},
         {"Button", make_button},
@@ -175,11 +189,11 @@ void apply_common(Node* n, const LayoutNodeDesc& d) {
         v->set_inner_size(size_of(d.props["inner_size"]));
 }
 
-void add_children(Node* n, const LayoutNodeDesc& d, int nesting) {
+void add_children(Node* n, const LayoutNodeDesc& d, Includes& includes) {
     auto* list = dynamic_cast<ListView*>(n);
     auto* scroll = dynamic_cast<ScrollView*>(n);
     for (const LayoutNodeDesc& c : d.children) {
-        Node* child = build(c, nesting);
+        Node* child = build(c, includes);
         if (list)
             list->push_back_item(child);
         else if (scroll)
@@ -189,11 +203,11 @@ void add_children(Node* n, const LayoutNodeDesc& d, int nesting) {
     }
 }
 
-Node* build(const LayoutNodeDesc& d, int nesting) {
+Node* build(const LayoutNodeDesc& d, Includes& includes) {
     auto it = makers().find(d.type);
-    Node* n = it == makers().end() ? Node::create() : it->second(d, nesting);
+    Node* n = it == makers().end() ? Node::create() : it->second(d, includes);
     apply_common(n, d);
-    add_children(n, d, nesting);
+    add_children(n, d, includes);
     if (auto* list = dynamic_cast<ListView*>(n)) list->refresh_view();
     return n;
 }
@@ -202,7 +216,9 @@ Node* build(const LayoutNodeDesc& d, int nesting) {
 
 Node* LayoutLoader::create_node(const std::string& layout_file) {
     auto doc = LayoutCache::get().load(layout_file);
-    return doc ? build(doc->of_root(), 0) : nullptr;
+    if (!doc) return nullptr;
+    Includes includes{layout_file};
+    return build(doc->of_root(), includes);
 }
 
 Timeline* LayoutLoader::create_timeline(const std::string& layout_file) {

@@ -21,7 +21,7 @@ public:
     static Timeline* play_on_descendant(Node* root, const std::string& name,
                                         const std::string& layout_file, bool loop);
 
-    // Nested layout files deeper than this are left empty (also stops a file including itself).
+    // Nested layout files deeper than this are left empty, as is a file that includes itself.
     static constexpr int max_nesting = 16;
 };
 

@@ -23,9 +23,10 @@ void Repeat::start_with_target(Node* target) {
 }
 
 double Repeat::advance(double dt) {
+    const std::uint64_t run = start_count();
     while (!is_stopped() && !is_done()) {
         dt = action_->advance(dt);
-        if (is_stopped() || !action_->is_done()) return 0;
+        if (is_stopped() || start_count() != run || !action_->is_done()) return 0;
         action_->stop();
         ++done_;
         if (is_done()) break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,7 +16,10 @@ class Node;
 // handed to actions, content and updates.
 class Scheduler {
 public:
-    void set_time_scale(float scale) { time_scale_ = scale < 0 ? 0 : scale; }
+    // Negative, infinite and not-a-number scales read as 0: time stands still.
+    void set_time_scale(float scale) {
+        time_scale_ = scale > 0 && std::isfinite(scale) ? scale : 0;
+    }
     float time_scale() const { return time_scale_; }
 
     void schedule_update(Node* node, int priority);

@@ -16,6 +16,7 @@ void Sequence::start_with_target(Node* target) {
 }
 
 double Sequence::advance(double dt) {
+    const std::uint64_t run = start_count();
     while (!is_stopped() && index_ < actions_.size()) {
         Action* current = actions_[index_].get();
         if (!current_started_) {
@@ -23,8 +24,9 @@ double Sequence::advance(double dt) {
             current_started_ = true;
         }
         dt = current->advance(dt);
-        // A child's callback may have stopped this sequence: nothing more of it runs.
-        if (is_stopped() || !current->is_done()) return 0;
+        // A child's callback may have stopped this sequence or run it again: nothing more of
+        // this run goes on.
+        if (is_stopped() || start_count() != run || !current->is_done()) return 0;
         current->stop();
         ++index_;
         current_started_ = false;

@@ -4,6 +4,7 @@
 #include "platform/Node.h"
 #include "platform/SkeletonData.h"
 
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <map>
@@ -76,7 +77,10 @@ public:
     std::optional<Vec2> bone_position(const std::string& bone) const;
 
     void set_complete_listener(CompleteListener listener) { listener_ = std::move(listener); }
-    void set_time_scale(float scale) { time_scale_ = scale > 0 ? scale : 0; }
+    // A scale that is no finite positive number stops the tracks.
+    void set_time_scale(float scale) {
+        time_scale_ = scale > 0 && std::isfinite(scale) ? scale : 0;
+    }
     float time_scale() const { return time_scale_; }
 
     void advance_content_time(float dt) override;

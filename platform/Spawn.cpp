@@ -18,12 +18,13 @@ void Spawn::start_with_target(Node* target) {
 }
 
 double Spawn::advance(double dt) {
+    const std::uint64_t run = start_count();
     double leftover = dt;
     for (std::size_t i = 0; i < actions_.size(); ++i) {
         Action* action = actions_[i].get();
         if (action->is_done()) continue;
         leftover = std::min(leftover, action->advance(dt));
-        if (is_stopped()) return 0;
+        if (is_stopped() || start_count() != run) return 0;
         if (action->is_done()) action->stop();
     }
     return is_done() ? leftover : 0;

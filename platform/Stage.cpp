@@ -5,6 +5,7 @@
 #include "platform/View.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace plat {
 
@@ -63,7 +64,7 @@ void Stage::step() {
 }
 
 void Stage::set_frame_interval(double seconds) {
-    if (seconds > 0) frame_interval_ = seconds;
+    if (seconds > 0 && std::isfinite(seconds)) frame_interval_ = seconds;
 }
 
 void Stage::set_visible_size(Size size) {
@@ -91,12 +92,13 @@ void Stage::set_content_time_phase(const std::string& key, std::function<void(fl
 }
 
 void Stage::reset() {
-    pending_.reset();
     if (RefPtr<Scene> old = std::move(running_)) {
         running_.reset();
         old->exit_tree();
         old->cleanup();
     }
+    // After the exit hooks, which may have asked for another scene.
+    pending_.reset();
     view_.reset();
     actions_.clear();
     scheduler_.clear();

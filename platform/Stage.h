@@ -50,6 +50,7 @@ public:
     void stop_loop() { loop_running_ = false; }
     void start_loop() { loop_running_ = true; }
     bool is_loop_running() const { return loop_running_; }
+    // Ignored unless a finite positive number of seconds.
     void set_frame_interval(double seconds);
     double frame_interval() const { return frame_interval_; }
 

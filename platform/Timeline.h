@@ -3,6 +3,8 @@
 #include "platform/Action.h"
 #include "platform/LayoutDocument.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
@@ -36,7 +38,8 @@ public:
     void pause() { playing_ = false; }
     void resume() { playing_ = true; }
 
-    void set_speed(float speed) { speed_ = speed > 0 ? speed : 0; }
+    // A speed that is no finite positive number stops the timeline where it stands.
+    void set_speed(float speed) { speed_ = speed > 0 && std::isfinite(speed) ? speed : 0; }
     float speed() const { return speed_; }
     void set_last_frame_callback(std::function<void()> callback) {
         callback_ = std::move(callback);
@@ -54,7 +57,8 @@ public:
     bool has_range(const std::string& name) const { return desc_.ranges.count(name) != 0; }
 
 private:
-    double frame_epsilon() const { return epsilon * desc_.fps; }
+    // The completion tolerance in frames, kept below a thousandth of a frame for absurd rates.
+    double frame_epsilon() const { return std::min(epsilon * desc_.fps, 1e-3); }
     void end_pass();
 
     TimelineDesc desc_;

@@ -19,6 +19,11 @@ public:
     // The six boosters in their fixed order, each with its price and purchase quantity.
     static std::vector<BoosterItem> of_make_all();
 
+    // The booster's line of the profile file: "\n[" name "_csb]" count "[" name "_csb]\n".
+    std::string of_get_save_line() const;
+    // Reads the count from the profile text; a tag that is missing or empty keeps the count.
+    void of_load(const std::string& profile_text);
+
     std::string name;
     std::string description;
     std::int64_t price = 100;      // coins for one purchase

@@ -2,27 +2,108 @@
 
 #include "core/PF.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace {
 
 constexpr const char* kMoney1Key = "_qqq_vvv_kkk_item_0707";
 constexpr const char* kMoney2Key = "_qqq_vvv_kkk_item_0710";
+constexpr const char* kLivesKey = "_qqq_vvv_kkk_item_0711";
+constexpr const char* kLifeBaseTimeKey = "_qqq_vvv_kkk_item_0700";
+constexpr const char* kTigerTimeKey = "_qqq_vvv_kkk_item_0703";
+constexpr const char* kDiscountEndKey = "_qqq_vvv_kkk_item_0712";
+constexpr const char* kUnlimitedEndKey = "_qqq_vvv_kkk_item_0714";
+constexpr const char* kMoneySpentKey = "_qqq_vvv_kkk_item_0715";
+constexpr const char* kContinueByVideoKey = "_qqq_vvv_kkk_item_0694";
+constexpr const char* kShopOpenCountKey = "_qqq_vvv_kkk_item_0718";
+constexpr const char* kBuyTryCountKey = "_qqq_vvv_kkk_item_0702";
+constexpr const char* kRoleKey = "_qqq_vvv_kkk_item_0706";
+constexpr const char* kRole2Key = "_qqq_vvv_kkk_item_0719";
+
 // A profile file this short or shorter means a first run.
 constexpr std::size_t kShortProfileFile = 19;
+// A role name shorter than this is damaged and read as the first role.
+constexpr std::size_t kMinRoleName = 3;
+constexpr const char* kDefaultRole = "role1";
+
+// The whole-number fields, read with the C library's integer rule.
+struct WholeField {
+    const char* key;
+    std::int64_t PlayerProfile::*field;
+};
+constexpr WholeField kWholeFields[] = {
+    {kMoney1Key, &PlayerProfile::money1},
+    {kMoney2Key, &PlayerProfile::money2},
+    {kLivesKey, &PlayerProfile::lives},
+    {kLifeBaseTimeKey, &PlayerProfile::life_base_time},
+    {kTigerTimeKey, &PlayerProfile::tiger_time},
+    {kDiscountEndKey, &PlayerProfile::discount_end_time},
+    {kUnlimitedEndKey, &PlayerProfile::life_unlimited_end_time},
+    {kShopOpenCountKey, &PlayerProfile::shop_open_count},
+    {kBuyTryCountKey, &PlayerProfile::buy_try_count},
+};
+
+// A stored decimal number as a float, saturating at the ends of its range; no number is 0.
+float stored_float(const std::string& text) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    const double value = PF::to_double(text);
+    if (std::isnan(value)) return 0;
+    return static_cast<float>(std::clamp(value, -kMax, kMax));
+}
+
+// A stored decimal number cut to a whole number, saturating at the ends of the range; no
+// number at all is 0.
+std::int64_t stored_truncated(const std::string& text) {
+    constexpr double kTwoTo63 = 9223372036854775808.0;
+    const double value = PF::to_double(text);
+    if (std::isnan(value)) return 0;
+    if (value >= kTwoTo63) return std::numeric_limits<std::int64_t>::max();
+    if (value < -kTwoTo63) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(value);
+}
+
+std::string stored_role(const std::string& text, const char* key) {
+    std::string name = PF::key_format(text, key);
+    return name.size() < kMinRoleName ? kDefaultRole : name;
+}
 
 } // namespace
 
 void PlayerProfile::of_load() {
-    std::string text = PF::read_string(file_name);
+    const std::int64_t now = of_now();
+    const std::string text = PF::read_string(file_name);
     if (text.size() <= kShortProfileFile) {
+        // First run: the wheel becomes ready one cool-down after it.
+        tiger_time = now;
         of_save();
         return;
     }
     // A missing key reads as 0, not as the default.
-    money1 = PF::to_int64(PF::key(text, kMoney1Key));
-    money2 = PF::to_int64(PF::key(text, kMoney2Key));
+    for (const WholeField& whole : kWholeFields)
+        this->*whole.field = PF::to_int64(PF::key(text, whole.key));
+    money_spent = stored_float(PF::key(text, kMoneySpentKey));
+    continue_by_video = stored_truncated(PF::key(text, kContinueByVideoKey));
+    role_2 = stored_role(text, kRole2Key);
+    role = stored_role(text, kRoleKey);
+    for (BoosterItem& item : magics)
+        item.of_load(text);
 }
 
 void PlayerProfile::of_save() const {
-    PF::write_string(file_name,
-                     PF::create_key(kMoney1Key, money1) + PF::create_key(kMoney2Key, money2));
+    std::string text = PF::create_key(kMoney1Key, money1) + PF::create_key(kMoney2Key, money2) +
+                       PF::create_key(kLivesKey, lives) +
+                       PF::create_key(kLifeBaseTimeKey, life_base_time) +
+                       PF::create_key(kTigerTimeKey, tiger_time) +
+                       PF::create_key(kDiscountEndKey, discount_end_time) +
+                       PF::create_key(kUnlimitedEndKey, life_unlimited_end_time) +
+                       PF::create_key(kMoneySpentKey, money_spent) +
+                       PF::create_key(kContinueByVideoKey, continue_by_video) +
+                       PF::create_key(kShopOpenCountKey, shop_open_count) +
+                       PF::create_key(kBuyTryCountKey, buy_try_count) +
+                       PF::create_key(kRoleKey, role) + PF::create_key(kRole2Key, role_2);
+    for (const BoosterItem& item : magics)
+        text += item.of_get_save_line();
+    PF::write_string(file_name, text);
 }

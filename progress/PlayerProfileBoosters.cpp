@@ -29,10 +29,14 @@ bool is_charge_tool(int tool) {
 } // namespace
 
 BoosterItem* PlayerProfile::of_get_magic(const std::string& name) {
-    if (magics.empty()) return nullptr;
+    if (BoosterItem* found = of_find_magic(name)) return found;
+    return magics.empty() ? nullptr : &magics.front();
+}
+
+BoosterItem* PlayerProfile::of_find_magic(const std::string& name) {
     auto found = std::find_if(magics.begin(), magics.end(),
                               [&name](const BoosterItem& item) { return item.name == name; });
-    return found == magics.end() ? &magics.front() : &*found;
+    return found == magics.end() ? nullptr : &*found;
 }
 
 // The lists are searched as plain text, so "bomb" and "same" also count as listed by

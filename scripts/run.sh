@@ -11,4 +11,6 @@ if [ ! -x "$host" ]; then
     echo "the headless host is not built yet" >&2
     exit 1
 fi
+# Without arguments the main job runs: the game's start-up and every level of the main set.
+[ $# -gt 0 ] || set -- --script tests/smoke/levels.script
 exec "$host" --assets assets "$@"

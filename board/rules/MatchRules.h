@@ -28,6 +28,14 @@ public:
     // only grows during a level.
     std::vector<GridPos> swap_cells;
 
+    // ===== Move planning and special combinations (MatchRulesPlan.cpp) =====
+
+    // Plans the clear of a played move once the board has exchanged its two pieces (a tap
+    // names one square twice): hits into the clear records, marks on the squares, tools into
+    // the model's queue; returns the number of squares to clear. Nothing (0) for class 0, a
+    // class of 19 or above, or a square off the board.
+    int do_clear(const GridPos& pos1, const GridPos& pos2, SwapClass swap_class);
+
     // ===== Match scan (MatchRulesScan.cpp) =====
 
     // Plans the clear of what the board matches now and the obstacle damage around it;

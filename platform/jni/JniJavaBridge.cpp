@@ -14,6 +14,23 @@ bool cleared_exception(JNIEnv* env) {
     return true;
 }
 
+// Detaches, when its thread ends, a thread that a bridge attached to the VM: a native thread
+// that ends attached leaks its Java thread object, and some VMs abort on it. A thread the VM
+// or its owner attached is left alone, and so is one that was detached already.
+class AttachedThread {
+public:
+    ~AttachedThread() {
+        void* env = nullptr;
+        if (vm_ && vm_->GetEnv(&env, JNI_VERSION_1_6) == JNI_OK) vm_->DetachCurrentThread();
+    }
+    void attached_to(JavaVM* vm) { vm_ = vm; }
+
+private:
+    JavaVM* vm_ = nullptr;
+};
+
+thread_local AttachedThread attached_thread;
+
 // Local references made for one call, deleted when the call is over.
 class LocalRefs {
 public:
@@ -82,12 +99,14 @@ JniJavaBridge::~JniJavaBridge() {
 }
 
 JNIEnv* JniJavaBridge::env() {
+    if (!vm_) return nullptr;
     void* e = nullptr;
     const jint status = vm_->GetEnv(&e, JNI_VERSION_1_6);
     if (status == JNI_OK) return static_cast<JNIEnv*>(e);
     if (status != JNI_EDETACHED) return nullptr;
     // A daemon thread does not hold up the VM's shutdown.
     if (vm_->AttachCurrentThreadAsDaemon(&e, nullptr) != JNI_OK) return nullptr;
+    attached_thread.attached_to(vm_);
     return static_cast<JNIEnv*>(e);
 }
 

@@ -16,13 +16,14 @@ namespace plat {
 // with an exception pending.
 class JniJavaBridge : public JavaBridge {
 public:
+    // Without a VM (null) every call is missing.
     explicit JniJavaBridge(JavaVM* vm) : vm_(vm) {}
     ~JniJavaBridge() override;
     JniJavaBridge(const JniJavaBridge&) = delete;
     JniJavaBridge& operator=(const JniJavaBridge&) = delete;
 
-    // The calling thread's environment, attaching the thread to the VM the first time; null
-    // when that fails.
+    // The calling thread's environment, attaching the thread to the VM the first time (it is
+    // detached again when it ends); null when that fails or there is no VM.
     JNIEnv* env();
 
 protected:

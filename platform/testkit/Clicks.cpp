@@ -9,7 +9,7 @@
 namespace plat::testkit {
 
 std::string click_failure(Harness& harness, Widget* widget) {
-    if (!widget) return "no such widget";
+    if (!is_live(widget)) return "no such widget";
     std::string what = "widget \"" + widget->name() + "\" ";
     if (!harness.shown(widget)) return what + "is not shown";
     if (!widget->is_enabled()) return what + "is disabled";
@@ -22,7 +22,7 @@ std::string click_failure(Harness& harness, Widget* widget) {
 }
 
 std::string click_failure(Harness& harness, MenuItem* item) {
-    if (!item) return "no such menu item";
+    if (!is_live(item)) return "no such menu item";
     std::string what = "menu item \"" + item->name() + "\" ";
     auto* menu = dynamic_cast<Menu*>(item->parent());
     if (!harness.shown(item)) return what + "is not shown";

@@ -15,8 +15,8 @@ class Harness;
 
 // Taps a widget the way a finger would, at the centre of its world rectangle, and checks that
 // it took the click. The reason is empty on success; otherwise it says why the click failed:
-// no such widget in the running scene, not shown, disabled, touch disabled, or something in
-// front took the tap (the widget is covered).
+// no such widget (null or already destroyed), not shown, disabled, touch disabled, or something
+// in front took the tap (the widget is covered).
 std::string click_failure(Harness& harness, Widget* widget);
 // The same for an item of a menu (which also fails when its menu is disabled).
 std::string click_failure(Harness& harness, MenuItem* item);

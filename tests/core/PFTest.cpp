@@ -94,9 +94,20 @@ TEST(PFText, FormatStringCollapsesWhitespace) {
     std::string text = "\n\n 1, 2,\t3\r\n\n\n4\n";
     PF::format_string(text);
     EXPECT_EQ(text, "1,2,3\n4");
-    std::string blank = " \r\n\t\n";
-    PF::format_string(blank);
-    EXPECT_EQ(blank, "");
+    struct Case {
+        std::string text, expected;
+    };
+    const Case cases[] = {{" \r\n\t\n", ""},
+                          {"a \n \n b", "a\nb"},
+                          {"\n\n\na\n\n\n", "a"},
+                          {"a\r\n\r\nb\n", "a\nb"},
+                          {"x", "x"},
+                          {"", ""}};
+    for (const auto& c : cases) {
+        std::string t = c.text;
+        PF::format_string(t);
+        EXPECT_EQ(t, c.expected) << c.text;
+    }
 }
 
 TEST(PFText, ReplaceAllNeverRescansInsertedText) {
@@ -106,6 +117,9 @@ TEST(PFText, ReplaceAllNeverRescansInsertedText) {
     std::string same = "abc";
     PF::replaceall(same, "", "x");
     EXPECT_EQ(same, "abc");
+    std::string crlf = "1\r\n\r\n2";
+    PF::replaceall(crlf, "\r\n", "\n");
+    EXPECT_EQ(crlf, "1\n\n2");
     std::string gone = "a--b--";
     PF::replaceall(gone, "--", "");
     EXPECT_EQ(gone, "ab");

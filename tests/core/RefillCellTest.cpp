@@ -191,6 +191,17 @@ TEST_F(RefillCellTest, ASequenceSpawnerBetweenItsRunsStillYieldsAPiece) {
     EXPECT_EQ(cell->timer, 14);
 }
 
+TEST_F(RefillCellTest, ARandomSpawnerWhoseTypeBIsNoSpawnTypeStillYieldsAPiece) {
+    // Type A move stones, type B "nothing", which always replaces A.
+    start_level(board_level(moves(20), rec("new", "\r\n5,3,3,0,-1,1,false\r\n")));
+    ASSERT_EQ(at(5, 3).new_type_a, Cell::SPAWN_MOVE_STONE);
+    ASSERT_EQ(at(5, 3).new_type_b, Cell::SPAWN_NOTHING);
+    for (int k = 0; k < 10; ++k) {
+        const int kind = refill_kind(5, 3);
+        EXPECT_TRUE(kind >= 0 && kind < 4) << "a generator piece, got " << kind;
+    }
+}
+
 TEST_F(RefillCellTest, AfterTheWinOnlyPlainPiecesOfSixColours) {
     start_level(board_level(moves(20) + radio(rec("radio_tool_1", "1"))));
     g->level_passed = true;

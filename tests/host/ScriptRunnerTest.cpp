@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -60,6 +61,16 @@ TEST_F(ScriptRunnerTest, JavaSetUpComesBeforeTheLaunchAndEverythingElseAfter) {
     EXPECT_EQ(launches, 1);
     EXPECT_EQ(day_at_launch, 20240131);
     EXPECT_EQ(plat::Stage::get().frame_number(), 3u);
+}
+
+TEST_F(ScriptRunnerTest, GameLinesFailWithoutALevelToWorkOn) {
+    // No level set is loaded here, so no level can start and nothing was built to show.
+    run("game board\ngame hint\ngame start 0\ngame start x\ngame start 1\ngame fly\n"
+        "game init extra\n");
+    EXPECT_EQ(runner.passed(), 0);
+    EXPECT_EQ(runner.failed(), 7);
+    EXPECT_NE(printed().find("FAIL line 5: game start 1 (the level refused)"), std::string::npos)
+        << printed();
 }
 
 TEST_F(ScriptRunnerTest, AScriptWithoutLinesStillLaunches) {
@@ -136,6 +147,12 @@ TEST_F(ScriptRunnerTest, ExpectFileReadsTheWritableDirectory) {
     for (const char* line : {"expect file saved [a]1", "expect no-file saved",
                              "expect file other x", "expect file /etc/passwd x"})
         runner.run_line(line, 1);
+    EXPECT_EQ(runner.failed(), 4);
+    // A directory, or a NUL that would cut the name down to the directory, is no file.
+    std::filesystem::create_directory(harness.writable_dir() + "dir");
+    for (const char* line : {"expect no-file dir", R"(expect no-file "\x00")",
+                             R"(expect no-file "saved\x00more")", "dump file dir"})
+        runner.run_line(line, 2);
     EXPECT_EQ(runner.failed(), 4);
 }
 

@@ -168,17 +168,44 @@ TEST_F(JniJavaBridgeTest, ManyCallsOnOneNativeThreadLeaveNoLocalReferencesBehind
     EXPECT_NE(take_log(), "");
 }
 
-TEST_F(JniJavaBridgeTest, AnotherThreadIsAttachedOnItsFirstCall) {
+TEST_F(JniJavaBridgeTest, AnotherThreadIsAttachedOnItsFirstCallAndDetachedWhenItEnds) {
     std::int64_t today = 0;
+    std::string java_name;
     std::thread worker([&] {
-        {
-            plat::JniJavaBridge own(the_vm());
-            today = own.call_long("Velsinor", "of_get_today_number", "()J").value_or(-1);
-        }
-        the_vm()->DetachCurrentThread();
+        plat::JniJavaBridge own(the_vm());
+        today = own.call_long("Velsinor", "of_get_today_number", "()J").value_or(-1);
+        java_name =
+            own.call_text("Velsinor", "current_thread_name", "()Ljava/lang/String;").value_or("");
     });
     worker.join();
     EXPECT_EQ(today, 20240131);
+    ASSERT_NE(java_name, "");
+    EXPECT_EQ(bridge->call_long("Velsinor", "thread_alive", "(Ljava/lang/String;)J", {java_name}),
+              0);
+    EXPECT_EQ(bridge->call_long(
+                  "Velsinor", "thread_alive", "(Ljava/lang/String;)J",
+                  {bridge->call_text("Velsinor", "current_thread_name", "()Ljava/lang/String;")
+                       .value_or("")}),
+              1);
+}
+
+TEST_F(JniJavaBridgeTest, NamesTheVmCannotTakeAreMissing) {
+    // A NUL would cut the name short and call "of_rate"; the ill-formed names abort a checking
+    // VM if they reach it.
+    PFJava::of_call_static_void("of_rate\0junk"s);
+    for (const std::string& name :
+         {"Vel\xFFsinor"s, "Vel\xC0\x80sinor"s, "Vel\xF0\x9F\x98\x80sinor"s, ""s}) {
+        EXPECT_FALSE(bridge->call_void(name, "of_rate", "()V"));
+        EXPECT_FALSE(bridge->call_void("Velsinor", name, "()V"));
+    }
+    EXPECT_EQ(take_log(), "");
+}
+
+TEST(JniJavaBridgeWithoutVm, EveryCallIsMissing) {
+    plat::JniJavaBridge bridge(nullptr);
+    EXPECT_EQ(bridge.env(), nullptr);
+    EXPECT_FALSE(bridge.call_void("Velsinor", "of_rate", "()V"));
+    EXPECT_EQ(bridge.call_long("Velsinor", "of_get_today_number", "()J"), std::nullopt);
 }
 
 TEST_F(JniJavaBridgeTest, NativeMethodsReachTheGameOnlyInTheNextStepOnTheEngineThread) {

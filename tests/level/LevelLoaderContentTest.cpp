@@ -101,6 +101,19 @@ TEST_F(LevelLoaderContentTest, UnknownCodesGiveRandomColours) {
     EXPECT_LT(last_column.cells[1][4]->kind, 5);
 }
 
+// An unknown code takes its random colour in the first pass, in row order, so it sees only
+// the squares set before it: here the run of 1s on its left strikes 1, while the 2s on its
+// right are not set yet and strike nothing.
+TEST_F(LevelLoaderContentTest, UnknownCodesDrawWhileTheFirstPassReachesThem) {
+    const std::string symbol =
+        grid({"z,z,z,z,z", "z,z,z,z,z", "z,z,z,z,z", "z,z,z,z,z", "1,1,906,2,2"});
+    RandomSource::script({0, 1}); // fallback, then the second of the candidates 0 and 2
+    LevelModel m(level(5, 5, 3, kFullMap5 + rec("symbol", symbol)));
+    EXPECT_FALSE(RandomSource::is_scripted());
+    EXPECT_EQ(m.cells[0][2]->kind, 2);
+    EXPECT_EQ(m.cells[0][2]->sub_kind, 0);
+}
+
 TEST_F(LevelLoaderContentTest, TwoByTwoStonesAreAnchoredBottomLeft) {
     struct Case {
         std::string cell;
@@ -158,6 +171,22 @@ TEST_F(LevelLoaderContentTest, RandomSecondColourNeverEqualsTheSquaresOwn) {
     EXPECT_EQ(fixed.cells[0][3]->color2, 7); // clamped
     const BoardCell& own = *fixed.cells[0][0];
     EXPECT_EQ(own.color2, own.kind == 2 ? 1 : 2); // equal to the own colour: one below it
+}
+
+// A random second colour equal to the square's own colour steps one down, and from colour 0
+// to the last colour of the level.
+TEST_F(LevelLoaderContentTest, RandomSecondColourEqualToTheOwnStepsDown) {
+    const std::string symbol =
+        grid({"z,z,z,z,z", "z,z,z,z,z", "z,z,z,z,z", "z,z,z,z,z", "0,z,2,z,1"});
+    const std::string color2 = grid(
+        {"-1,-1,-1,-1,-1", "-1,-1,-1,-1,-1", "-1,-1,-1,-1,-1", "-1,-1,-1,-1,-1", "*,-1,*,-1,*"});
+    // Per square: the fallback draw, then the candidate; nothing around strikes a colour.
+    RandomSource::script({0, 0, 0, 2, 0, 0});
+    LevelModel m(level(5, 5, 3, kFullMap5 + rec("symbol", symbol) + rec("color2", color2)));
+    EXPECT_FALSE(RandomSource::is_scripted());
+    EXPECT_EQ(m.cells[0][0]->color2, 2);
+    EXPECT_EQ(m.cells[0][2]->color2, 1);
+    EXPECT_EQ(m.cells[0][4]->color2, 0);
 }
 
 TEST_F(LevelLoaderContentTest, LayerGridsCopyEachCell) {

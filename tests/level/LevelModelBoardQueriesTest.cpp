@@ -1,14 +1,16 @@
 #include "level/LevelModel.h"
 
+#include "support/BoardFixture.h"
+
 #include "core/RandomSource.h"
 #include "level/LevelTargets.h"
-#include "level/SmallBoard.h"
 #include "support/ScriptedRandomTest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -24,7 +26,7 @@ Cell& at(LevelModel& m, int row, int col) {
 class BoardQueriesTest : public testsupport::ScriptedRandomTest {};
 
 TEST_F(BoardQueriesTest, SymbolCountLooksUnderCoverings) {
-    auto model = smallboard::make({"#01", "011", "222", "000"});
+    auto model = testsupport::make_board({"# 0 1", "0 1 1", "2 2 2", "0 0 0"});
     at(*model, 2, 0).covered = 1; // a 0 over a shadow 1
     model->shadow_cells[2][0]->kind = 1;
     at(*model, 2, 1).covered = 1; // a 1 over a shadow square out of play
@@ -61,7 +63,7 @@ TEST_F(BoardQueriesTest, BearIsFreedWhenItsRectangleLiesOnTheBoardWithoutJelly) 
         {"no width", 3, 3, 5, 0, [](LevelModel&) {}, true},
     };
     for (const BearCase& c : cases) {
-        auto model = smallboard::make({"....", "....", "....", "...."});
+        auto model = testsupport::make_board({". . . .", ". . . .", ". . . .", ". . . ."});
         Cell& anchor = at(*model, c.row, c.col);
         anchor.bear_anchor = 1;
         anchor.bear_height = c.height;
@@ -71,15 +73,27 @@ TEST_F(BoardQueriesTest, BearIsFreedWhenItsRectangleLiesOnTheBoardWithoutJelly) 
     }
 }
 
+TEST_F(BoardQueriesTest, BearOfAnySizeReachesPastTheBoard) {
+    auto model = testsupport::make_board({". . .", ". . .", ". . .", ". . ."});
+    Cell& anchor = at(*model, 2, 1);
+    anchor.bear_anchor = 1;
+    anchor.bear_height = std::numeric_limits<std::int32_t>::max();
+    anchor.bear_width = 1;
+    EXPECT_FALSE(model->is_bear_can_clear(2, 1));
+    anchor.bear_height = 1;
+    anchor.bear_width = std::numeric_limits<std::int32_t>::max();
+    EXPECT_FALSE(model->is_bear_can_clear(2, 1));
+}
+
 TEST_F(BoardQueriesTest, BearTestNeedsAnAnchorOnTheBoard) {
-    auto model = smallboard::make({"...", "...", "...", "..."});
+    auto model = testsupport::make_board({". . .", ". . .", ". . .", ". . ."});
     EXPECT_FALSE(model->is_bear_can_clear(0, 0));
     EXPECT_FALSE(model->is_bear_can_clear(-1, 0));
     EXPECT_FALSE(model->is_bear_can_clear(0, 3));
 }
 
 TEST_F(BoardQueriesTest, SquareTests) {
-    auto model = smallboard::make({"#.#", "...", "#..", "..."});
+    auto model = testsupport::make_board({"# . #", ". . .", "# . .", ". . ."});
     at(*model, 0, 0).footcloth = 1;
     at(*model, 2, 2).footcloth = 1;
     at(*model, 2, 2).map = 0;
@@ -100,7 +114,7 @@ TEST_F(BoardQueriesTest, SquareTests) {
 }
 
 TEST_F(BoardQueriesTest, FishAimsOfQueuedFishOnly) {
-    auto model = smallboard::make({"...", "...", "...", "..."});
+    auto model = testsupport::make_board({". . .", ". . .", ". . .", ". . ."});
     for (ToolKind kind : {TOOL_FISH, TOOL_FISH_BOMB, TOOL_FISH_LINE, TOOL_FISH_FREE, TOOL_SAME}) {
         ToolAction tool(kind);
         tool.fish_aims = {GridPos(0, kind % 3), GridPos(3, 2)};
@@ -166,7 +180,7 @@ TEST_F(BoardQueriesTest, HelpRegionDecidesWhatTheTutorialLetsTouch) {
          true},
     };
     for (const HelpCase& c : cases) {
-        auto model = smallboard::make({"...", "...", "...", "..."});
+        auto model = testsupport::make_board({". . .", ". . .", ". . .", ". . ."});
         model->help_screen = PF::create_matrix(4, 3, 1);
         model->help_screen[0][0] = 0;
         model->help_active = c.active;
@@ -179,7 +193,7 @@ TEST_F(BoardQueriesTest, HelpRegionDecidesWhatTheTutorialLetsTouch) {
 }
 
 TEST_F(BoardQueriesTest, HelpRegionSmallerThanTheBoardLeavesTheRestOutside) {
-    auto model = smallboard::make({"...", "...", "...", "..."});
+    auto model = testsupport::make_board({". . .", ". . .", ". . .", ". . ."});
     model->help_screen = PF::create_matrix(1, 1, 1);
     model->help_active = 1;
     model->help_points = {GridPos(0, 0), GridPos(3, 2)};
@@ -255,7 +269,7 @@ TEST_F(BoardQueriesTest, SquareListsAreRowMajorSquaresInPlay) {
          {GridPos(3, 0)}},
     };
     for (const ListCase& c : cases) {
-        auto model = smallboard::make({"00#", "111", "111", "111"});
+        auto model = testsupport::make_board({"0 0 #", "1 1 1", "1 1 1", "1 1 1"});
         c.setup(*model);
         EXPECT_EQ(((*model).*c.list)(), c.expected) << c.name;
     }
@@ -265,7 +279,7 @@ TEST_F(BoardQueriesTest, SquareListsAreRowMajorSquaresInPlay) {
 class FishPickerTest : public BoardQueriesTest {
 protected:
     void SetUp() override {
-        model = smallboard::make({"1111", "1011", "1111", "0110"});
+        model = testsupport::make_board({"1 1 1 1", "1 0 1 1", "1 1 1 1", "0 1 1 0"});
         targets.of_set(TargetSlot::target_s0, 5);
         model->targets = &targets;
     }
@@ -337,7 +351,7 @@ TEST_F(FishPickerTest, ShortFormAsksForOneTarget) {
 }
 
 TEST_F(FishPickerTest, FootclothOfTheSwappedSquaresMakesBareSquaresGoals) {
-    auto bare = smallboard::make({"111", "111", "111", "111"});
+    auto bare = testsupport::make_board({"1 1 1", "1 1 1", "1 1 1", "1 1 1"});
     LevelTargets cloth("");
     cloth.of_set(TargetSlot::target_footcloth, 12);
     bare->targets = &cloth;
@@ -356,9 +370,7 @@ TEST_F(FishPickerTest, FootclothOfTheSwappedSquaresMakesBareSquaresGoals) {
 }
 
 TEST_F(BoardQueriesTest, LoneColourBombDrawsAmongItsNeighboursColours) {
-    auto model = smallboard::make({"...", ".2.", "282", ".4."});
-    at(*model, 1, 1).kind = Cell::KIND_SPECIAL;
-    at(*model, 1, 1).tool = Cell::SPECIAL_SAME;
+    auto model = testsupport::make_board({". . .", ". 2 .", "2 S 2", ". 4 ."});
     // Right, left, up, down: 2, 2, 2, 4.
     RandomSource::script({3, 2});
     EXPECT_EQ(model->of_get_same_color_random(1, 1), 4);
@@ -374,17 +386,17 @@ TEST_F(BoardQueriesTest, LoneColourBombDrawsAmongItsNeighboursColours) {
 }
 
 TEST_F(BoardQueriesTest, LoneColourBombWithoutColouredNeighboursTakesAnyColour) {
-    auto model = smallboard::make({"...", "...", "..#", "8.."}, 4);
-    at(*model, 0, 0).kind = Cell::KIND_SPECIAL;
-    at(*model, 1, 2).kind = 3; // out of play: no colour
-    at(*model, 0, 1).wind = 2;
+    // Neighbours of (1, 1): a colour bomb, a wheel, an empty square and a piece out of play.
+    auto model = testsupport::make_board({". . .", ". . .", "S . #", ". W ."});
+    model->color_count = 4;
+    at(*model, 1, 2).kind = 3;
     RandomSource::seed(9);
     std::set<int> seen;
     for (int i = 0; i < 400; ++i)
-        seen.insert(model->of_get_same_color_random(0, 1));
+        seen.insert(model->of_get_same_color_random(1, 1));
     EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3}));
     model->color_count = 0;
-    EXPECT_EQ(model->of_get_same_color_random(0, 1), 0);
+    EXPECT_EQ(model->of_get_same_color_random(1, 1), 0);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "level/LevelModel.h"
 
+#include "support/BoardFixture.h"
+
 #include "level/LevelTargets.h"
-#include "level/SmallBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -388,6 +389,14 @@ const GoalCase kGoalCases[] = {
          at(m, 0, 0).bear_anchor = 1;
      },
      true},
+    {"jelly under a bear, fish carrying a bomb off any big stone",
+     [](LevelModel& m, Cell& s, LevelTargets& t) {
+         open(t, Slot::target_bear);
+         s.jelly = 1;
+         s.bear_origin = GridPos(0, 0);
+         at(m, 0, 0).bear_anchor = 1;
+     },
+     true, TOOL_FISH_BOMB},
     {"jelly under a bear whose anchor is gone",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, Slot::target_bear);
@@ -413,7 +422,7 @@ class GoalTest : public ::testing::TestWithParam<GoalCase> {};
 
 TEST_P(GoalTest, DecidesByTheFirstRuleThatApplies) {
     const GoalCase& c = GetParam();
-    auto model = smallboard::make({"....", "....", "....", "....", "...."});
+    auto model = testsupport::make_board({". . . .", ". . . .", ". . . .", ". . . .", ". . . ."});
     LevelTargets targets("");
     model->targets = &targets;
     Cell& square = at(*model, 1, 1);
@@ -430,8 +439,22 @@ std::string case_name(const ::testing::TestParamInfo<GoalCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Rules, GoalTest, ::testing::ValuesIn(kGoalCases), case_name);
 
+TEST(GoalTestOffTheBoard, GoodsWalkStaysOnTheBoard) {
+    auto model = testsupport::make_board({"G G G", "0 0 0", "0 0 0", "0 0 0"});
+    LevelTargets targets("");
+    targets.of_set(Slot::target_s12, 3);
+    model->targets = &targets;
+    Cell square;
+    square.map = 1;
+    square.kind = 1;
+    EXPECT_TRUE(model->of_is_target_area(1, 1, square, 0, false));
+    for (const GridPos& p : {GridPos(-5, 1), GridPos(-1, 1), GridPos(1, 3), GridPos(1, -1)})
+        EXPECT_FALSE(model->of_is_target_area(p.row, p.col, square, 0, false))
+            << p.row << "," << p.col;
+}
+
 TEST(GoalTestWithoutTargets, NoSquareIsAGoal) {
-    auto model = smallboard::make({"000", "000", "000", "000"});
+    auto model = testsupport::make_board({"0 0 0", "0 0 0", "0 0 0", "0 0 0"});
     at(*model, 0, 0).jelly = 1;
     EXPECT_FALSE(model->of_is_target_area(0, 0, at(*model, 0, 0), 0, true));
 }

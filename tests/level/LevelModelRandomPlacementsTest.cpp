@@ -1,8 +1,9 @@
 #include "level/LevelModel.h"
 
+#include "support/BoardFixture.h"
+
 #include "board/rules/HitKind.h"
 #include "core/RandomSource.h"
-#include "level/SmallBoard.h"
 #include "support/ScriptedRandomTest.h"
 
 #include <gtest/gtest.h>
@@ -37,15 +38,30 @@ void expect_sentinel_left() {
 class PlacementsTest : public testsupport::ScriptedRandomTest {};
 
 TEST_F(PlacementsTest, RandomColourWithoutColoursDrawsNothing) {
-    auto model = smallboard::make({".....", ".....", "00.11", ".....", "....."}, 3);
+    auto model =
+        testsupport::make_board({". . . . .", ". . . . .", "0 0 . 1 1", ". . . . .", ". . . . ."});
     model->color_count = 0;
     RandomSource::script({kSentinel});
     EXPECT_EQ(model->of_get_rand_symbol(2, 2), 0);
     expect_sentinel_left();
 }
 
+TEST_F(PlacementsTest, RandomColourDrawsTwiceWhileAColourRemainsAndOnceWhenNoneDoes) {
+    // Colour 0 struck by the pair on the left, 1 by the pair below: 2 is left.
+    auto model =
+        testsupport::make_board({". . . . .", ". . . . .", "0 0 . . .", ". . 1 . .", ". . 1 . ."});
+    RandomSource::script({0, 0, kSentinel});
+    EXPECT_EQ(model->of_get_rand_symbol(2, 2), 2);
+    expect_sentinel_left();
+    // Colour 2 struck too, by the pair on the right: the first draw is the colour.
+    at(*model, 2, 3).kind = at(*model, 2, 4).kind = 2;
+    RandomSource::script({4, kSentinel});
+    EXPECT_EQ(model->of_get_rand_symbol(2, 2), 1);
+    expect_sentinel_left();
+}
+
 TEST_F(PlacementsTest, WindSourcesAreBrokenWindsOfAgeFiveOnThenIntactWinds) {
-    auto model = smallboard::make({"111", "111", "111", "111"});
+    auto model = testsupport::make_board({"1 1 1", "1 1 1", "1 1 1", "1 1 1"});
     at(*model, 2, 1).wind = 2;
     at(*model, 0, 2).wind = 2;
     at(*model, 1, 1).wind = 1;
@@ -59,7 +75,7 @@ TEST_F(PlacementsTest, WindSourcesAreBrokenWindsOfAgeFiveOnThenIntactWinds) {
 }
 
 TEST_F(PlacementsTest, WindTargetsAvoidWindsAnd2x2StonesButNotBigStones) {
-    auto model = smallboard::make({"#11", "111", "111", "111"});
+    auto model = testsupport::make_board({"# 1 1", "1 1 1", "1 1 1", "1 1 1"});
     at(*model, 0, 0).wind = 2;
     at(*model, 0, 1).wind = 1;
     for (int sub = Cell::BLOCKER_STONE4_FIRST; sub <= Cell::BLOCKER_STONE4_LAST; ++sub) {
@@ -84,7 +100,7 @@ TEST_F(PlacementsTest, WindTargetsAvoidWindsAnd2x2StonesButNotBigStones) {
 }
 
 TEST_F(PlacementsTest, StoneSquareArmsTheFirstGroupAtItsLastHitPoint) {
-    auto model = smallboard::make({"....", "....", "....", "...."});
+    auto model = testsupport::make_board({". . . .", ". . . .", ". . . .", ". . . ."});
     auto group = [&](int row, int col, int first, std::vector<int> hp) {
         const GridPos parts[] = {{row, col}, {row + 1, col}, {row + 1, col + 1}, {row, col + 1}};
         for (int i = 0; i < 4; ++i) {
@@ -107,12 +123,12 @@ TEST_F(PlacementsTest, StoneSquareArmsTheFirstGroupAtItsLastHitPoint) {
     EXPECT_EQ(armed(0, 2), 4); // first in row-major order
     EXPECT_EQ(armed(2, 1), 0);
 
-    auto none = smallboard::make({"....", "....", "....", "...."});
+    auto none = testsupport::make_board({". . . .", ". . . .", ". . . .", ". . . ."});
     EXPECT_FALSE(none->of_find_stone_square());
 }
 
 TEST_F(PlacementsTest, MushroomGroupWaitsForEveryMushroomAtOneHitPoint) {
-    auto model = smallboard::make({"111", "111", "111", "111"});
+    auto model = testsupport::make_board({"1 1 1", "1 1 1", "1 1 1", "1 1 1"});
     EXPECT_FALSE(model->do_clear_mushroom_group()); // no mushroom
     for (const GridPos& p : {GridPos(0, 0), GridPos(2, 1), GridPos(3, 2)}) {
         Cell& s = at(*model, p.row, p.col);
@@ -136,7 +152,7 @@ TEST_F(PlacementsTest, MushroomGroupWaitsForEveryMushroomAtOneHitPoint) {
 }
 
 TEST_F(PlacementsTest, PerMoveCountersOfSpawnersAndLotuses) {
-    auto model = smallboard::make({"...", "...", "...", "..."});
+    auto model = testsupport::make_board({". . .", ". . .", ". . .", ". . ."});
     Cell& sequence = at(*model, 3, 0);
     sequence.is_new = 1;
     sequence.new_sequence = 1;
@@ -165,7 +181,7 @@ TEST_F(PlacementsTest, PerMoveCountersOfSpawnersAndLotuses) {
 }
 
 TEST_F(PlacementsTest, RoadPathShiftsWhenEverySquareCanMove) {
-    auto model = smallboard::make({"111", "111", "1.1", "111"});
+    auto model = testsupport::make_board({"1 1 1", "1 1 1", "1 . 1", "1 1 1"});
     at(*model, 0, 2).lock = 1;
     EXPECT_TRUE(model->can_move_path({GridPos(0, 0), GridPos(0, 1)}));
     EXPECT_FALSE(model->can_move_path({GridPos(0, 0)}));
@@ -186,7 +202,8 @@ TEST_F(PlacementsTest, BugsAtTheExitTopRowFirst) {
     // Columns: 0 bug in the top row; 1 bug under squares out of play; 2 bug under a movable
     // piece at the top of the column; 3 bug under a locked piece there; 4 bug with a square
     // in play two rows up.
-    auto model = smallboard::make({".##11", ".#111", ".....", "....."});
+    auto model = testsupport::make_board({". # # 1 1", ". # 1 1 1", ". . . . .", ". . . . ."});
+    model->top_row = 3;
     bug(at(*model, 3, 0));
     bug(at(*model, 1, 1));
     bug(at(*model, 1, 2));
@@ -201,7 +218,8 @@ TEST_F(PlacementsTest, BugsAtTheExitTopRowFirst) {
 }
 
 TEST_F(PlacementsTest, BugsAtTheExitUnderATopSquareOfAnotherMap) {
-    auto model = smallboard::make({"...", "...", "...", "..."});
+    auto model = testsupport::make_board({". . .", ". . .", ". . .", ". . ."});
+    model->top_row = 3;
     bug(at(*model, 2, 0));
     at(*model, 3, 0).map = 2; // cannot move: not in play
     bug(at(*model, 2, 1));
@@ -213,7 +231,7 @@ TEST_F(PlacementsTest, BugsAtTheExitUnderATopSquareOfAnotherMap) {
 }
 
 TEST_F(PlacementsTest, BugClimbsOneOrTwoRows) {
-    auto model = smallboard::make({"...1", "1.1.", "...1", "...."});
+    auto model = testsupport::make_board({". . . 1", "1 . 1 .", ". . . 1", ". . . ."});
     for (int col = 0; col < 4; ++col)
         bug(at(*model, 1, col));
     at(*model, 0, 0).kind = 2; // not a bug
@@ -228,7 +246,7 @@ TEST_F(PlacementsTest, BugClimbsOneOrTwoRows) {
 }
 
 TEST_F(PlacementsTest, ChocolateGrowsOverAPieceWithoutASpecialFirst) {
-    auto model = smallboard::make({"1111", "1111", "1111", "1111"});
+    auto model = testsupport::make_board({"1 1 1 1", "1 1 1 1", "1 1 1 1", "1 1 1 1"});
     Cell& chocolate = at(*model, 1, 1);
     chocolate.kind = Cell::KIND_CHOCOLATE;
     chocolate.chocolate_layers = 1;
@@ -247,7 +265,7 @@ TEST_F(PlacementsTest, ChocolateGrowsOverAPieceWithoutASpecialFirst) {
 }
 
 TEST_F(PlacementsTest, ChocolateSourcesCountOnlyWhenAsked) {
-    auto model = smallboard::make({"1111", "1111", "1#11", "1111"});
+    auto model = testsupport::make_board({"1 1 1 1", "1 1 1 1", "1 # 1 1", "1 1 1 1"});
     at(*model, 1, 1).map = 5;
     // Around the source: (1, 2), (1, 0), (2, 1), (0, 1); also (1, 2) twice from a chocolate.
     Cell& chocolate = at(*model, 1, 3);
@@ -262,7 +280,7 @@ TEST_F(PlacementsTest, ChocolateSourcesCountOnlyWhenAsked) {
 }
 
 TEST_F(PlacementsTest, ShuffleListIsAPermutationOfTheMovablePieces) {
-    auto model = smallboard::make({"0123", "1#23", "2.11", "0000"});
+    auto model = testsupport::make_board({"0 1 2 3", "1 # 2 3", "2 . 1 1", "0 0 0 0"});
     at(*model, 0, 0).lock = 1;
     at(*model, 0, 1).tool = Cell::SPECIAL_TIMER_BOMB; // payload above 9
     at(*model, 0, 2).moveoil = 1;
@@ -284,7 +302,7 @@ TEST_F(PlacementsTest, ShuffleListIsAPermutationOfTheMovablePieces) {
 }
 
 TEST_F(PlacementsTest, ShuffleListOfOneMovablePiece) {
-    auto model = smallboard::make({"...", "...", ".4.", "..."});
+    auto model = testsupport::make_board({". . .", ". . .", ". 4 .", ". . ."});
     RandomSource::script({6});
     EXPECT_EQ(model->of_get_shuffle_cells(), (Positions{GridPos(1, 1)}));
 }
@@ -333,7 +351,7 @@ TEST_F(PlacementsTest, SpecialSquarePickersDrawWithoutRepeats) {
     for (const PickerCase& c : cases) {
         // Row 3: two empty squares and one out of play; row 2: a special, a plain piece, a
         // windy square; row 1 plain; row 0: plain, locked, plain.
-        auto model = smallboard::make({"..#", "213", "210", "312"});
+        auto model = testsupport::make_board({". . #", "2 1 3", "2 1 0", "3 1 2"});
         at(*model, 2, 0).tool = Cell::SPECIAL_FISH;
         at(*model, 2, 2).wind = 2;
         at(*model, 1, 2).oil = 1;
@@ -355,7 +373,7 @@ TEST_F(PlacementsTest, SpecialSquarePickersDrawWithoutRepeats) {
 }
 
 TEST_F(PlacementsTest, PickerMaskKeepsLaterCallsAway) {
-    auto model = smallboard::make({"...", "012", "120", "201"});
+    auto model = testsupport::make_board({". . .", "0 1 2", "1 2 0", "2 0 1"});
     at(*model, 1, 1).tool = Cell::SPECIAL_ROW;
     Matrix<int> mask = PF::create_matrix(4, 3, 0);
     mask[0][0] = 1;
@@ -373,7 +391,7 @@ TEST_F(PlacementsTest, PickerMaskKeepsLaterCallsAway) {
 }
 
 TEST_F(PlacementsTest, PickerMaskSmallerThanTheBoardIsWidened) {
-    auto model = smallboard::make({"...", "...", "...", "..."});
+    auto model = testsupport::make_board({". . .", ". . .", ". . .", ". . ."});
     Matrix<int> mask{{1}};
     RandomSource::seed(3);
     EXPECT_EQ(model->of_get_pos_create_symbol_or_tool(20, -1, mask).size(), 11u);
@@ -459,7 +477,7 @@ TEST_F(PlacementsTest, RefillSourceOfThePathFall) {
          true, GridPos(3, 2), 3},
     };
     for (const FromPointCase& c : cases) {
-        auto model = smallboard::make({"111", "111", "111", "1.1"});
+        auto model = testsupport::make_board({"1 1 1", "1 1 1", "1 1 1", "1 . 1"});
         Matrix<int> spawn = PF::create_matrix(4, 3, 0);
         c.setup(*model, spawn);
         EXPECT_EQ(model->of_get_from_point(0, 1, spawn, c.diagonal, false), c.expected) << c.name;
@@ -467,8 +485,27 @@ TEST_F(PlacementsTest, RefillSourceOfThePathFall) {
     }
 }
 
+TEST_F(PlacementsTest, RefillSourceScanEndsAtTheTopRowUnderAFixedPortalEntry) {
+    // Column 1 is empty up to the top row (3); row 4 lies out of play.
+    auto model = testsupport::make_board({"# # #", "1 . 1", "1 . 1", "1 . 1", "1 . 1"});
+    model->top_row = 3;
+    at(*model, 3, 1).from = {GridPos(3, 0)};
+    const Matrix<int> spawn = PF::create_matrix(5, 3, 0);
+    EXPECT_EQ(model->of_get_from_point(0, 1, spawn, false, false), GridPos());
+    EXPECT_EQ(model->from_point_steps, 4) << "a movable entry: the scan runs on to row 4";
+
+    at(*model, 3, 0).kind = Cell::KIND_BLOCKER;
+    at(*model, 3, 0).hp = 1;
+    model->from_point_steps = 0;
+    EXPECT_EQ(model->of_get_from_point(0, 1, spawn, false, false), GridPos());
+    EXPECT_EQ(model->from_point_steps, 3) << "a fixed entry ends it at the top row";
+    model->from_point_steps = 0;
+    EXPECT_EQ(model->of_get_from_point(0, 1, spawn, true, false), GridPos(3, 2));
+    EXPECT_EQ(model->from_point_steps, 3);
+}
+
 TEST_F(PlacementsTest, RefillSourceOffTheBoardOrWithAShortSpawnMatrix) {
-    auto model = smallboard::make({"111", "111", "111", "1.1"});
+    auto model = testsupport::make_board({"1 1 1", "1 1 1", "1 1 1", "1 . 1"});
     EXPECT_EQ(model->of_get_from_point(4, 0, {}, false, false), GridPos());
     EXPECT_EQ(model->of_get_from_point(0, -1, {}, true, true), GridPos());
     at(*model, 1, 1).kind = -1;

@@ -2,6 +2,7 @@
 
 #include "board/rules/MatchRules.h"
 #include "core/RandomSource.h"
+#include "level/LevelTargets.h"
 #include "level/LevelTestText.h"
 #include "support/SaveDirTest.h"
 
@@ -127,6 +128,9 @@ TEST_F(LevelModelTest, DeletingAModelFreesBothGridsAndItsRecords) {
     auto* model = new LevelModel(level(9, 9, 5, screen));
     EXPECT_EQ(model->cells[1][1]->covered, 1);
     model->tool_actions.emplace_back(TOOL_FISH);
+    // The goals belong to the game manager: a model that freed them would free this one.
+    LevelTargets goals("");
+    model->targets = &goals;
     delete model;
 }
 

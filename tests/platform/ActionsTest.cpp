@@ -442,4 +442,57 @@ TEST_F(Actions, NullPartsAreSkippedOrRefused) {
     EXPECT_EQ(calls, 1);
 }
 
+// A group run again from its own child's callback: the old run goes no further and the new
+// one is first stepped in the next frame, like any action started during a step.
+struct Rerun {
+    const char* name;
+    std::function<Action*(std::function<void()> callback, std::function<void()> tail)> make;
+    std::vector<std::uint64_t> callback_frames;
+    std::vector<std::uint64_t> tail_frames;
+};
+
+TEST_F(Actions, GroupRunAgainFromItsOwnCallbackStartsInTheNextFrame) {
+    const std::vector<Rerun> cases = {
+        {"sequence",
+         [](auto callback, auto tail) {
+             return act::sequence({act::delay(0.1f), act::call(callback), act::call(tail)});
+         },
+         {6, 12},
+         {12}},
+        {"spawn",
+         [](auto callback, auto tail) {
+             return act::spawn({act::call(callback), act::call(tail)});
+         },
+         {1, 2},
+         {2}},
+        {"repeat",
+         [](auto callback, auto tail) {
+             return act::repeat(act::sequence({act::call(callback), act::call(tail)}), 2);
+         },
+         {1, 2, 2},
+         {2, 2}},
+    };
+    for (const Rerun& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint64_t> callbacks, tails;
+        plat::RefPtr<Action> group;
+        const auto frame = [] { return plat::Stage::get().frame_number(); };
+        group = c.make(
+            [&] {
+                callbacks.push_back(frame());
+                if (callbacks.size() == 1) node->run_action(group.get());
+            },
+            [&] { tails.push_back(frame()); });
+        const std::uint64_t start = frame();
+        node->run_action(group.get());
+        h.advance(1);
+        for (auto* frames : {&callbacks, &tails})
+            for (std::uint64_t& f : *frames)
+                f -= start;
+        EXPECT_EQ(callbacks, c.callback_frames);
+        EXPECT_EQ(tails, c.tail_frames);
+        node->stop_all_actions();
+    }
+}
+
 } // namespace

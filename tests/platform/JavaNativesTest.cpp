@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -49,6 +50,25 @@ TEST_F(JavaNativesTest, EventsFromAnotherThreadRunInTheNextStepOnTheEngineThread
     for (const auto& a : arrivals) {
         EXPECT_EQ(a.thread, std::this_thread::get_id());
         EXPECT_EQ(a.frame, 4u);
+    }
+}
+
+TEST_F(JavaNativesTest, MessagesPostedWhileTheEngineStepsArriveInOrderOnTheEngineThread) {
+    constexpr int count = 2000;
+    std::atomic<bool> posted{false};
+    std::thread java([&posted] {
+        for (int i = 0; i < count; ++i)
+            JavaNatives::buy_item_ok(std::to_string(i));
+        posted = true;
+    });
+    while (!posted)
+        harness.step();
+    java.join();
+    harness.step();
+    ASSERT_EQ(arrivals.size(), std::size_t{count});
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(arrivals[i].event, "ok " + std::to_string(i));
+        EXPECT_EQ(arrivals[i].thread, std::this_thread::get_id());
     }
 }
 

@@ -118,19 +118,53 @@ TEST_F(LayoutLoaderTest, EachLoadBuildsFreshNodes) {
 
 TEST_F(LayoutLoaderTest, MissingOrMalformedGivesNull) {
     FileUtils::get().set_overlay("csb/broken.csb", "{\"root\": {\"children\": [");
-    FileUtils::get().set_overlay(
-        "csb/self.csb", R"({"root": {"children": [{"type": "File", "file": "csb/self.csb"}]}})");
     EXPECT_FALSE(LayoutLoader::create_node("csb/none.csb"));
     EXPECT_FALSE(LayoutLoader::create_node("csb/broken.csb"));
     EXPECT_FALSE(LayoutLoader::create_timeline("csb/broken.csb"));
     EXPECT_FALSE(LayoutLoader::create_node(""));
-    // A file that includes itself stops at the nesting limit.
+}
+
+// Depth of the first-child chain below the node.
+int first_child_depth(const Node* n) {
+    int depth = 0;
+    for (; n->child_count(); n = n->children().front())
+        ++depth;
+    return depth;
+}
+
+TEST_F(LayoutLoaderTest, IncludeCyclesStopAtTheFirstRepeat) {
+    // Three includes of itself would otherwise build 3^16 copies before the nesting limit.
+    FileUtils::get().set_overlay("csb/self.csb", R"({"root": {"children": [
+        {"type": "File", "file": "csb/self.csb", "name": "a"},
+        {"type": "File", "file": "csb/self.csb", "name": "b"},
+        {"type": "File", "file": "csb/self.csb", "name": "c"}]}})");
+    FileUtils::get().set_overlay(
+        "csb/ping.csb",
+        R"({"root": {"name": "ping", "children": [{"type": "File", "file": "csb/pong.csb"}]}})");
+    FileUtils::get().set_overlay(
+        "csb/pong.csb",
+        R"({"root": {"name": "pong", "children": [{"type": "File", "file": "csb/ping.csb"}]}})");
     Node* self = LayoutLoader::create_node("csb/self.csb");
     ASSERT_TRUE(self);
-    int depth = 0;
-    for (Node* n = self; n->child_count(); n = n->children().front())
-        ++depth;
-    EXPECT_EQ(depth, LayoutLoader::max_nesting + 1); // the last include is an empty node
+    ASSERT_EQ(self->child_count(), 3u);
+    for (const Node* include : self->children()) {
+        EXPECT_EQ(include->child_count(), 0u) << include->name();
+    }
+    Node* ping = LayoutLoader::create_node("csb/ping.csb");
+    ASSERT_TRUE(ping);
+    EXPECT_EQ(first_child_depth(ping), 2); // ping > pong > empty node for ping again
+    EXPECT_EQ(ping->children().front()->name(), "pong");
+}
+
+TEST_F(LayoutLoaderTest, NestedFilesStopAtTheNestingLimit) {
+    for (int i = 0; i <= LayoutLoader::max_nesting + 2; ++i)
+        FileUtils::get().set_overlay(
+            "csb/level" + std::to_string(i) + ".csb",
+            R"({"root": {"children": [{"type": "File", "file": "csb/level)" +
+                std::to_string(i + 1) + R"(.csb"}]}})");
+    Node* top = LayoutLoader::create_node("csb/level0.csb");
+    ASSERT_TRUE(top);
+    EXPECT_EQ(first_child_depth(top), LayoutLoader::max_nesting + 1); // the last is empty
 }
 
 } // namespace

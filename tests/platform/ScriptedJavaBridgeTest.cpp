@@ -94,4 +94,15 @@ TEST_F(ScriptedJavaBridgeTest, CallsThatDoNotFitTheirSignatureAreMissing) {
     EXPECT_TRUE(java.records().empty());
 }
 
+TEST_F(ScriptedJavaBridgeTest, NamesThatNoJavaNameCanBeAreMissing) {
+    using namespace std::string_literals;
+    for (const std::string& name :
+         {"go\0more"s, "g\xFFo"s, "g\xC0\x80o"s, "g\xF0\x9F\x98\x80o"s, ""s}) {
+        EXPECT_FALSE(java.call_void(cls, name, "()V"));
+        EXPECT_FALSE(java.call_void(name, "go", "()V"));
+    }
+    EXPECT_TRUE(java.records().empty());
+    EXPECT_TRUE(java.call_void("com/example/Caf\xC3\xA9", "gr\xC3\xBC\xC3\x9F", "()V"));
+}
+
 } // namespace

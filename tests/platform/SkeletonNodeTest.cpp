@@ -1,9 +1,12 @@
 #include "platform/SkeletonNode.h"
+#include "platform/Actions.h"
 #include "platform/FileUtils.h"
 #include "platform/Scene.h"
 #include "platform/testkit/Harness.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -102,6 +105,17 @@ TEST_F(SkeletonNodeTest, BonesSkinsAttachmentsAndMixes) {
     EXPECT_FLOAT_EQ(node->mix("act_idle", "act_enter"), 0.f);
 }
 
+TEST_F(SkeletonNodeTest, TimeScaleSlowsTheTrackAndANonFiniteOneStopsIt) {
+    node->set_animation(0, "act_idle", true);
+    node->set_time_scale(0.5f);
+    h.step(2);
+    EXPECT_NEAR(node->track_time(), 1.0 / 60, 1e-6);
+    node->set_time_scale(std::numeric_limits<float>::infinity());
+    h.step(2);
+    EXPECT_NEAR(node->track_time(), 1.0 / 60, 1e-6);
+    EXPECT_TRUE(done.empty());
+}
+
 TEST_F(SkeletonNodeTest, TimeRunsOnlyInTheRunningScene) {
     node->set_animation(0, "act_enter", false);
     node->retain();
@@ -131,6 +145,21 @@ TEST_F(SkeletonNodeTest, ListenerMayReplaceTheAnimationOrRemoveTheNode) {
     EXPECT_EQ(done, (std::vector<std::string>{"act_enter", "act_happy"}));
     EXPECT_EQ(h.scene()->child_count(), 0u);
     h.step(5);
+}
+
+TEST_F(SkeletonNodeTest, NodeMadeDuringAFrameIsFirstAdvancedInTheNext) {
+    // Like an action started from a callback: its time starts with the next frame.
+    SkeletonNode* late = nullptr;
+    h.scene()->run_action(act::call([&] {
+        late = SkeletonNode::create("spine/role.skel", "spine/role.atlas");
+        late->set_animation(0, "act_idle", false);
+        h.scene()->add_child(late);
+    }));
+    h.step();
+    ASSERT_TRUE(late);
+    EXPECT_FLOAT_EQ(late->track_time(), 0);
+    h.step();
+    EXPECT_NEAR(late->track_time(), 1.0 / 60, 1e-6);
 }
 
 TEST_F(SkeletonNodeTest, MissingDataGivesNoNode) {

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -115,6 +117,23 @@ TEST(Loop, ClockAdvancesBeforeActionsAndFromTheChosenEpoch) {
     EXPECT_NEAR(clock.elapsed(), 61.0 / 60, 1e-9);
 }
 
+TEST(Loop, NonFiniteRatesAreRefused) {
+    Harness h;
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double bad : {inf, -1.0, 0.0, std::nan("")}) {
+        Stage::get().set_frame_interval(bad);
+        EXPECT_DOUBLE_EQ(Stage::get().frame_interval(), 1.0 / 60) << bad;
+    }
+    plat::Scheduler& scheduler = Stage::get().scheduler();
+    for (float bad : {float(inf), -1.0f, std::nanf("")}) {
+        scheduler.set_time_scale(2);
+        scheduler.set_time_scale(bad);
+        EXPECT_EQ(scheduler.time_scale(), 0) << bad; // stands still
+    }
+    scheduler.set_time_scale(0.5f);
+    EXPECT_EQ(scheduler.time_scale(), 0.5f);
+}
+
 TEST(Loop, StepIsNotReentrant) {
     Harness h;
     std::uint64_t inner_frame = 0;
@@ -200,6 +219,17 @@ TEST(SceneSwitch, OldSceneExitsAndIsCleanedUpBeforeTheNewOneEnters) {
     Stage::get().replace_scene(make("new"));
     h.step();
     EXPECT_EQ(log, (std::vector<std::string>{"enter old", "exit old busy", "enter new"}));
+}
+
+TEST(SceneSwitch, ResetDropsASwitchAskedForByTheExitingScene) {
+    Harness h;
+    struct Leaver : Scene {
+        void on_exit() override { Stage::get().replace_scene(Scene::create()); }
+    };
+    h.run_scene(plat::create<Leaver>());
+    Stage::get().reset();
+    h.step();
+    EXPECT_EQ(Stage::get().running_scene(), nullptr);
 }
 
 TEST(Application, LaunchAsksForAttributesThenFinishesAndHearsBackgroundAndForeground) {

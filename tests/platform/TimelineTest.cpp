@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace plat;
@@ -131,6 +133,28 @@ TEST_F(TimelineTest, RunsOnANamedDescendant) {
     EXPECT_FALSE(LayoutLoader::play_on_descendant(holder, "csb", "csb/missing.csb", false));
     h.step(150);
     EXPECT_FALSE(t->is_playing());
+}
+
+TEST_F(TimelineTest, AbsurdRatesAndSpeedsStayWithinTheRange) {
+    FileUtils::get().set_overlay("csb/fast.csb",
+                                 R"({"root": {}, "timeline": {"fps": 1e30, "frames": 10}})");
+    Timeline* fast = LayoutLoader::create_timeline("csb/fast.csb");
+    ASSERT_TRUE(fast);
+    node->run_action(fast);
+    fast->play(false);
+    fast->set_last_frame_callback([this] { ++calls; });
+    h.step();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(fast->current_frame(), 10);
+    fast->play(0, 10, true);
+    h.step(3);
+    EXPECT_GE(fast->current_frame(), 0);
+    EXPECT_LE(fast->current_frame(), 10);
+    // An endless speed is no speed: the timeline stands.
+    timeline->play(0, 100, true);
+    timeline->set_speed(std::numeric_limits<float>::infinity());
+    h.step(3);
+    EXPECT_EQ(timeline->current_frame(), 0);
 }
 
 TEST_F(TimelineTest, NodeOutsideTheRunningSceneWaits) {

@@ -57,6 +57,24 @@ TEST_F(WidgetClickTest, ClickFailsOnDisabledHiddenOrCoveredButtons) {
     EXPECT_TRUE(click(h, "button_ok"));
 }
 
+TEST_F(WidgetClickTest, ClickOnAWidgetThatIsGoneFailsCleanly) {
+    // A test may hold a plain pointer to a widget or item the game has since removed.
+    h.step(); // the release pool lets go: only the tree holds the button
+    button->remove_from_parent();
+    ASSERT_FALSE(is_live(button));
+    EXPECT_EQ(testkit::click_failure(h, button), "no such widget");
+    FileUtils::get().set_overlay(
+        "pic/i.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x40", 24));
+    Menu* menu = Menu::create();
+    MenuItem* item = MenuItem::create_image("pic/i.png", "", "", nullptr);
+    menu->add_child(item);
+    h.scene()->add_child(menu);
+    h.step();
+    menu->remove_from_parent();
+    ASSERT_FALSE(is_live(item));
+    EXPECT_EQ(testkit::click_failure(h, item), "no such menu item");
+}
+
 TEST_F(WidgetClickTest, PressPhasesAndReleaseOutside) {
     std::vector<Widget::TouchPhase> phases;
     button->add_touch_listener([&](Widget*, Widget::TouchPhase p) { phases.push_back(p); });
