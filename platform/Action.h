@@ -49,6 +49,7 @@ private:
     bool stopped_ = false;
     std::uint64_t starts_ = 0;
     std::uint64_t run_serial_ = 0; // the manager's entry for the current run; 0 when not run
+    Node* run_target_ = nullptr;   // the node it was run on (a group may turn `target_` away)
 };
 
 } // namespace plat

@@ -16,15 +16,17 @@ void ActionManager::add(Action* action, Node* target) {
     RefPtr<Action> keep(action);
     if (action->run_serial_ != 0) stop(action);
     action->run_serial_ = ++next_serial_;
+    action->run_target_ = target;
     target->actions_.push_back(action);
     entries_.push_back({action, target, action->run_serial_, next_frame_});
     action->start_with_target(target);
 }
 
 void ActionManager::retire(Action* action) {
-    auto& list = action->target()->actions_;
+    auto& list = action->run_target_->actions_;
     list.erase(std::find(list.begin(), list.end(), action));
     action->run_serial_ = 0;
+    action->run_target_ = nullptr;
     has_retired_ = true;
     action->stop();
 }

@@ -16,6 +16,7 @@ public:
     static Menu* create() { return plat::create<Menu>(); }
     bool init() override;
     const char* type_name() const override { return "Menu"; }
+    // Attaches the touch handler again after a clean-up; subclasses that override it call it.
     void on_enter() override;
 
     void set_enabled(bool enabled) { enabled_ = enabled; }

@@ -232,7 +232,8 @@ Action* Node::run_action(Action* action) {
 }
 
 void Node::stop_action(Action* action) {
-    if (action && action->target() == this) Stage::get().actions().stop(action);
+    if (std::find(actions_.begin(), actions_.end(), action) != actions_.end())
+        Stage::get().actions().stop(action);
 }
 
 void Node::stop_action_by_tag(int tag) {

@@ -36,7 +36,7 @@ bool SkeletonNode::set_animation(int track, const std::string& name, bool loop) 
     Track& t = tracks_[track];
     t.queue.clear();
     t.current = make_entry(name, loop, 0);
-    ++t.changes;
+    t.changes = ++change_serial_;
     started_.push_back(name);
     return true;
 }
@@ -46,7 +46,7 @@ bool SkeletonNode::add_animation(int track, const std::string& name, bool loop, 
     Track& t = tracks_[track];
     if (!t.current && t.queue.empty() && delay <= 0) {
         t.current = make_entry(name, loop, delay);
-        ++t.changes;
+        t.changes = ++change_serial_;
         started_.push_back(name);
         return true;
     }

@@ -98,8 +98,10 @@ private:
     struct Track {
         std::optional<Entry> current;
         std::deque<Entry> queue;
-        std::uint64_t changes = 0; // counts replacements, so listeners that re-arm are seen
-        double idle = 0;           // time spent empty, for a delayed first animation
+        // The node's change serial at the last replacement, so listeners that re-arm the track
+        // are seen, also after clearing it.
+        std::uint64_t changes = 0;
+        double idle = 0; // time spent empty, for a delayed first animation
     };
 
     Entry make_entry(const std::string& name, bool loop, float delay) const;
@@ -112,6 +114,7 @@ private:
     float scale_ = 1;
     float time_scale_ = 1;
     std::map<int, Track> tracks_;
+    std::uint64_t change_serial_ = 0;
     std::map<std::pair<std::string, std::string>, float> mixes_;
     std::map<std::string, std::string> attachments_;
     std::string skin_;

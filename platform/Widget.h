@@ -24,6 +24,7 @@ public:
     static Widget* create() { return plat::create<Widget>(); }
     bool init() override;
     const char* type_name() const override { return "Widget"; }
+    // Attaches the touch handler again after a clean-up; subclasses that override it call it.
     void on_enter() override;
 
     void set_enabled(bool enabled) { enabled_ = enabled; }

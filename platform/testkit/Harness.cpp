@@ -12,8 +12,10 @@
 #include "platform/ScriptedJavaBridge.h"
 #include "platform/Stage.h"
 
+#include <algorithm>
+#include <charconv>
+#include <climits>
 #include <cmath>
-#include <cstdio>
 #include <map>
 
 namespace plat::testkit {
@@ -24,10 +26,12 @@ std::map<std::string, std::function<void()>>& reset_hooks() {
     return *hooks;
 }
 
+// Like printf's "%g", whatever the process locale.
 std::string number(float value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-    return text;
+    const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value),
+                                   std::chars_format::general, 6);
+    return std::string(text, end.ptr);
 }
 
 std::string describe(const Node& node) {
@@ -53,6 +57,12 @@ void dump_into(const Node& node, int depth, std::string& out) {
     out += '\n';
     for (const Node* child : node.children())
         dump_into(*child, depth + 1, out);
+}
+
+// Whole frames covering the time, rounded up (a millionth of a frame over counts as none).
+int frames_in(double seconds) {
+    const double frames = std::min(seconds / Stage::get().frame_interval(), double(INT_MAX));
+    return frames > 0 ? static_cast<int>(std::ceil(frames - 1e-6)) : 0;
 }
 
 } // namespace
@@ -124,16 +134,14 @@ void Harness::step(int frames) {
 }
 
 int Harness::advance(double seconds) {
-    const double frames = seconds / Stage::get().frame_interval();
-    const int count = frames > 0 ? static_cast<int>(std::ceil(frames - 1e-6)) : 0;
+    const int count = frames_in(seconds);
     step(count);
     return count;
 }
 
 bool Harness::advance_until(const std::function<bool()>& predicate, double max_seconds) {
-    const double frames = max_seconds / Stage::get().frame_interval();
-    const long limit = frames > 0 ? static_cast<long>(std::ceil(frames - 1e-6)) : 0;
-    for (long i = 0; i < limit; ++i) {
+    const int limit = frames_in(max_seconds);
+    for (int i = 0; i < limit; ++i) {
         if (predicate()) return true;
         Stage::get().step();
     }

@@ -442,6 +442,21 @@ TEST_F(Actions, NullPartsAreSkippedOrRefused) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(Actions, AnActionSharedWithAGroupOnAnotherNodeEndsCleanly) {
+    // Misuse, but no undefined behaviour: the move runs on its own and inside the other
+    // node's sequence, which turns it to that node.
+    Node* other = Node::create();
+    h.scene()->add_child(other);
+    Action* move = act::move_by(0.1f, {10, 0});
+    move->set_tag(4);
+    node->run_action(move);
+    other->run_action(act::sequence({act::delay(0.05f), move}));
+    h.advance(1);
+    EXPECT_EQ(node->action_by_tag(4), nullptr);
+    EXPECT_EQ(node->running_action_count(), 0u);
+    EXPECT_EQ(other->running_action_count(), 0u);
+}
+
 // A group run again from its own child's callback: the old run goes no further and the new
 // one is first stepped in the next frame, like any action started during a step.
 struct Rerun {

@@ -3,8 +3,11 @@
 #include "platform/LayoutLoader.h"
 #include "platform/Node.h"
 #include "platform/ParticleDef.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Plist.h"
+#include "platform/Scene.h"
 #include "platform/SkeletonData.h"
+#include "platform/SkeletonNode.h"
 #include "platform/SpriteFrameCache.h"
 #include "platform/Timeline.h"
 #include "platform/testkit/Harness.h"
@@ -50,13 +53,39 @@ protected:
 };
 
 TEST_F(AssetPackTest, EveryLayoutLoads) {
-    auto files = assets("csb_tandrel", {".csb"});
+    auto files = assets("", {".csb"}); // "csb_tandrel/..." and the home map's own folder
     EXPECT_FALSE(files.empty());
     for (const auto& f : files) {
         EXPECT_TRUE(plat::LayoutLoader::create_node(f)) << f;
         EXPECT_TRUE(plat::LayoutLoader::create_timeline(f)) << f;
         if (auto doc = plat::LayoutCache::get().load(f)) expect_references_load(doc->of_root(), f);
     }
+}
+
+TEST(AssetPackLifetime, ContentOfTwoHarnessesInARowLeavesNothingAlive) {
+    // Widgets, nested layouts, timelines, skeletons, emitters and a touch still held down
+    // when the harness ends: no cycle of references keeps any of it.
+    for (int round = 0; round < 2; ++round) {
+        plat::testkit::Harness h;
+        plat::FileUtils::get().set_search_paths({std::string(M3_SOURCE_DIR) + "/assets/"});
+        plat::SpriteFrameCache::get().add_sheet("pic/sheet_sample.plist");
+        plat::Node* layout = plat::LayoutLoader::create_node("csb_tandrel/sample.csb");
+        ASSERT_TRUE(layout);
+        h.scene()->add_child(layout);
+        plat::Timeline* t = plat::LayoutLoader::create_timeline("csb_tandrel/sample.csb");
+        layout->run_action(t);
+        t->play("idle", true);
+        plat::SkeletonNode* role = plat::SkeletonNode::create("spine/sample.json", "");
+        ASSERT_TRUE(role);
+        role->set_animation(0, "act_idle", true);
+        layout->add_child(role);
+        auto* sparks = plat::ParticleSystem::create("particle/particle_sample.plist");
+        ASSERT_TRUE(sparks);
+        layout->add_child(sparks);
+        h.advance(0.5);
+        h.touch_down(layout->find("button_close")->world_bounding_box().center());
+    }
+    EXPECT_EQ(plat::live_count(), 0u);
 }
 
 TEST_F(AssetPackTest, EverySkeletonLoads) {

@@ -3,20 +3,13 @@
 #include "platform/ShaderProgram.h"
 #include "platform/SpriteFrameCache.h"
 #include "platform/TextureCache.h"
+#include "platform/testkit/Png.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace plat;
-
-std::string png_header(std::uint32_t w, std::uint32_t h) {
-    std::string s("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (std::uint32_t v : {w, h})
-        for (int shift = 24; shift >= 0; shift -= 8)
-            s += char((v >> shift) & 0xff);
-    return s + std::string("\x08\x06\0\0\0", 5);
-}
 
 class ContentDataTest : public ::testing::Test {
 protected:
@@ -29,9 +22,9 @@ protected:
 };
 
 TEST_F(ContentDataTest, PngSizeComesFromTheHeaderInFilesAndInMemory) {
-    files.set_overlay("pic/a.png", png_header(300, 20));
+    files.set_overlay("pic/a.png", testkit::png_bytes(300, 20));
     EXPECT_EQ(PngHeader::read_file_size("pic/a.png"), (PixelSize{300, 20}));
-    std::string h = png_header(7, 9);
+    std::string h = testkit::png_bytes(7, 9);
     std::vector<std::uint8_t> bytes(h.begin(), h.end());
     EXPECT_EQ(PngHeader::read_size(bytes), (PixelSize{7, 9}));
     auto tex = TextureCache::get().add_image_data("decoded:a", bytes);
@@ -41,12 +34,12 @@ TEST_F(ContentDataTest, PngSizeComesFromTheHeaderInFilesAndInMemory) {
 }
 
 TEST_F(ContentDataTest, BadHeadersGiveNoSize) {
-    std::string good = png_header(4, 4);
+    std::string good = testkit::png_bytes(4, 4);
     std::string cases[] = {"",
                            good.substr(0, 23),
                            "GIF89a" + good.substr(6),
-                           png_header(0, 4),
-                           png_header(4, 0x80000000u),
+                           testkit::png_bytes(0, 4),
+                           testkit::png_bytes(4, 0x80000000u),
                            good.substr(0, 12) + "IDAT" + good.substr(16)};
     for (const auto& c : cases) {
         std::vector<std::uint8_t> bytes(c.begin(), c.end());
@@ -57,8 +50,8 @@ TEST_F(ContentDataTest, BadHeadersGiveNoSize) {
 }
 
 TEST_F(ContentDataTest, TextureCacheKeepsTexturesWhileUsed) {
-    files.set_overlay("pic/a.png", png_header(2, 2));
-    files.set_overlay("pic/b.png", png_header(3, 3));
+    files.set_overlay("pic/a.png", testkit::png_bytes(2, 2));
+    files.set_overlay("pic/b.png", testkit::png_bytes(3, 3));
     files.set_overlay("pic/not.png", "plain text");
     auto a = TextureCache::get().add_image("pic/a.png");
     EXPECT_EQ(TextureCache::get().add_image("pic/a.png"), a);
@@ -72,7 +65,7 @@ TEST_F(ContentDataTest, TextureCacheKeepsTexturesWhileUsed) {
 }
 
 TEST_F(ContentDataTest, SpriteFramesComeFromASheet) {
-    files.set_overlay("pic/s.png", png_header(64, 32));
+    files.set_overlay("pic/s.png", testkit::png_bytes(64, 32));
     files.set_overlay("pic/s.plist", R"(<plist><dict><key>frames</key><dict>
       <key>a.png</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>
         <key>width</key><integer>32</integer><key>height</key><integer>32</integer></dict>

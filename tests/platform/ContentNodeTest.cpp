@@ -9,6 +9,7 @@
 #include "platform/Sprite.h"
 #include "platform/SpriteFrameCache.h"
 #include "platform/testkit/Harness.h"
+#include "platform/testkit/Png.h"
 
 #include <gtest/gtest.h>
 
@@ -16,21 +17,13 @@ namespace {
 
 using namespace plat;
 
-std::string png(int w, int h) {
-    std::string s("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (int v : {w, h})
-        for (int shift = 24; shift >= 0; shift -= 8)
-            s += char((v >> shift) & 0xff);
-    return s;
-}
-
 class ContentNodeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& files = FileUtils::get();
-        files.set_overlay("pic/a.png", png(64, 32));
-        files.set_overlay("pic/b.png", png(10, 10));
-        files.set_overlay("pic/s.png", png(64, 64));
+        files.set_overlay("pic/a.png", testkit::png_bytes(64, 32));
+        files.set_overlay("pic/b.png", testkit::png_bytes(10, 10));
+        files.set_overlay("pic/s.png", testkit::png_bytes(64, 64));
         files.set_overlay("pic/s.plist", R"(<plist><dict><key>frames</key><dict>
           <key>f0.png</key><dict><key>width</key><integer>8</integer><key>height</key><integer>8</integer></dict>
           <key>f1.png</key><dict><key>x</key><integer>8</integer><key>width</key><integer>16</integer><key>height</key><integer>8</integer></dict>

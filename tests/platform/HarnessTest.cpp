@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 
 namespace {
@@ -101,6 +102,17 @@ TEST(HarnessQueries, DumpIsAStableTextPicture) {
                         "  Node \"panel\" z=3 pos=(10,20) size=(100,50)\n"
                         "    Node tag=7 pos=(0,0) scale=(0.5,0.5) opacity=128 hidden\n");
     EXPECT_EQ(h.dump(icon), "Node tag=7 pos=(0,0) scale=(0.5,0.5) opacity=128 hidden\n");
+}
+
+TEST(HarnessQueries, DumpIgnoresTheProcessLocale) {
+    Harness h;
+    Node* node = Node::create();
+    node->set_position(0.5f, 1234567.0f);
+    h.scene()->add_child(node);
+    const char* comma = std::setlocale(LC_ALL, "de_DE.UTF-8"); // where installed
+    const std::string dump = h.dump(node);
+    if (comma) std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(dump, "Node pos=(0.5,1.23457e+06)\n");
 }
 
 } // namespace

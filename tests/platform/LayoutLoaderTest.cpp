@@ -7,6 +7,7 @@
 #include "platform/Scene.h"
 #include "platform/ScrollView.h"
 #include "platform/Text.h"
+#include "platform/Timeline.h"
 #include "platform/testkit/Harness.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,47 @@ TEST_F(LayoutLoaderTest, MissingOrMalformedGivesNull) {
     EXPECT_FALSE(LayoutLoader::create_node("csb/broken.csb"));
     EXPECT_FALSE(LayoutLoader::create_timeline("csb/broken.csb"));
     EXPECT_FALSE(LayoutLoader::create_node(""));
+}
+
+TEST_F(LayoutLoaderTest, ValuesOfTheWrongKindReadAsDefaults) {
+    const std::string odd_nodes = R"({"root": {"type": 7, "name": ["x"], "tag": 1e40,
+      "position": "here", "size": [-5, "tall"], "anchor": {"x": 1}, "scale": "big",
+      "rotation": "left", "visible": "yes", "opacity": -3, "color": [999, -1], "z": 1e300,
+      "children": [
+        {"type": "Button", "name": "b", "normal": 5, "enabled": "no", "title": ["t"]},
+        {"type": "ListView", "name": "l", "item_margin": "wide", "children": {"a": 1}},
+        {"type": "ScrollView", "name": "s", "inner_size": 3},
+        {"type": "LoadingBar", "name": "bar", "percent": "full"},
+        {"type": "Skeleton", "name": "k", "skeleton": 3},
+        {"type": "Particle", "name": "p", "file": false},
+        {"type": "File", "name": "f", "file": 12})";
+    const std::string odd_timeline =
+        R"(]}, "timeline": {"fps": -60, "frames": "many", "ranges": {"a": 5, "b": ["x", 1e20]}}})";
+    // A child that is no node makes the file malformed.
+    FileUtils::get().set_overlay("csb/bad_child.csb",
+                                 odd_nodes + ", \"not a node\"" + odd_timeline);
+    EXPECT_FALSE(LayoutLoader::create_node("csb/bad_child.csb"));
+    // Otherwise every node stands, with defaults for what it cannot read.
+    FileUtils::get().set_overlay("csb/odd.csb", odd_nodes + odd_timeline);
+    Node* root = LayoutLoader::create_node("csb/odd.csb");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->position(), (Vec2{0, 0}));
+    EXPECT_EQ(root->content_size(), (Size{0, 0}));
+    EXPECT_FLOAT_EQ(root->scale_x(), 1);
+    EXPECT_EQ(root->opacity(), 0);
+    EXPECT_EQ(root->color(), (Color3B{255, 0, 0})); // clamped; a missing channel is 0
+    EXPECT_EQ(root->child_count(), 7u);
+    for (const char* name : {"b", "l", "s", "bar", "k", "p", "f"}) {
+        EXPECT_TRUE(root->find(name)) << name;
+    }
+    Timeline* t = LayoutLoader::create_timeline("csb/odd.csb");
+    ASSERT_TRUE(t);
+    EXPECT_FLOAT_EQ(t->fps(), 60);
+    EXPECT_EQ(t->frame_count(), 0);
+    h.scene()->add_child(root);
+    root->run_action(t);
+    t->play(true);
+    h.step(5);
 }
 
 // Depth of the first-child chain below the node.

@@ -99,6 +99,17 @@ TEST_F(Updates, KeyedCallbacksKeepTheirIntervalAndCanBeReplaced) {
     EXPECT_EQ(seconds, 13);
 }
 
+TEST_F(Updates, CallbackMayReplaceItselfWhileItRuns) {
+    Node* n = ticker("n");
+    const std::string tag(64, 'x'); // a capture big enough to live on the heap
+    n->schedule("self", 0, [this, n, tag](float) {
+        n->schedule("self", 0, [this](float) { log.push_back("second"); });
+        log.push_back("first " + std::to_string(tag.size())); // reads its own capture after
+    });
+    h.step(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"first 64", "second"}));
+}
+
 TEST_F(Updates, CallbackMayUnscheduleItselfAndRemoveItsNode) {
     Node* n = ticker("n");
     int calls = 0;

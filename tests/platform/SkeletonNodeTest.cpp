@@ -162,6 +162,29 @@ TEST_F(SkeletonNodeTest, NodeMadeDuringAFrameIsFirstAdvancedInTheNext) {
     EXPECT_NEAR(late->track_time(), 1.0 / 60, 1e-6);
 }
 
+TEST_F(SkeletonNodeTest, AnimationSetByTheListenerStartsFromZeroHoweverTheTrackWasCleared) {
+    // act_short ends 0.16 s in, during the tenth step: what the listener starts there begins at
+    // the next frame, whether the listener first cleared the track or not.
+    FileUtils::get().set_overlay("spine/short.skel", R"({"animations": {
+        "act_short": {"duration": 0.16}, "act_next": {"duration": 1}}})");
+    for (bool clear_first : {false, true}) {
+        SCOPED_TRACE(clear_first);
+        SkeletonNode* s = SkeletonNode::create("spine/short.skel", "");
+        ASSERT_TRUE(s);
+        h.scene()->add_child(s);
+        s->set_animation(0, "act_short", false);
+        s->set_complete_listener([s, clear_first](int, const std::string& name, int) {
+            if (name != "act_short") return;
+            if (clear_first) s->clear_track(0);
+            s->set_animation(0, "act_next", false);
+        });
+        h.step(10);
+        EXPECT_EQ(s->current_animation(), "act_next");
+        EXPECT_FLOAT_EQ(s->track_time(), 0);
+        s->remove_from_parent();
+    }
+}
+
 TEST_F(SkeletonNodeTest, MissingDataGivesNoNode) {
     EXPECT_FALSE(SkeletonNode::create("spine/none.skel", "spine/none.atlas"));
     EXPECT_FALSE(SkeletonNode::create(nullptr));

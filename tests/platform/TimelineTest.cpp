@@ -98,6 +98,19 @@ TEST_F(TimelineTest, CallbackChainsIntoALoopOnTheSameTimeline) {
     EXPECT_TRUE(timeline->is_playing());
 }
 
+TEST_F(TimelineTest, CallbackMayReplaceItselfWhileItRuns) {
+    const std::string tag(64, 'x'); // a capture big enough to live on the heap
+    std::vector<std::string> log;
+    timeline->play(0, 10, false);
+    timeline->set_last_frame_callback([this, &log, tag] {
+        timeline->set_last_frame_callback([&log] { log.push_back("second"); });
+        timeline->play(10, 20, false);
+        log.push_back("first " + std::to_string(tag.size())); // reads its own capture after
+    });
+    h.step(20);
+    EXPECT_EQ(log, (std::vector<std::string>{"first 64", "second"}));
+}
+
 TEST_F(TimelineTest, PlayOnceMovieIsGoneFromItsParentAfterItsLastFrame) {
     Scene* scene = h.scene();
     timeline->play(false);

@@ -6,6 +6,7 @@
 #include "platform/Scene.h"
 #include "platform/testkit/Clicks.h"
 #include "platform/testkit/Harness.h"
+#include "platform/testkit/Png.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +64,7 @@ TEST_F(WidgetClickTest, ClickOnAWidgetThatIsGoneFailsCleanly) {
     button->remove_from_parent();
     ASSERT_FALSE(is_live(button));
     EXPECT_EQ(testkit::click_failure(h, button), "no such widget");
-    FileUtils::get().set_overlay(
-        "pic/i.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x40", 24));
+    FileUtils::get().set_overlay("pic/i.png", testkit::png_bytes(64, 64));
     Menu* menu = Menu::create();
     MenuItem* item = MenuItem::create_image("pic/i.png", "", "", nullptr);
     menu->add_child(item);
@@ -97,8 +97,7 @@ TEST_F(WidgetClickTest, RemovedAndAddedBackButtonStillTakesClicks) {
 }
 
 TEST_F(WidgetClickTest, MenuActivatesItemsUnlessDisabled) {
-    FileUtils::get().set_overlay(
-        "pic/i.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x40", 24));
+    FileUtils::get().set_overlay("pic/i.png", testkit::png_bytes(64, 64));
     int hits = 0;
     Menu* menu = Menu::create();
     MenuItem* item = MenuItem::create_image("pic/i.png", "", "", [&](MenuItem*) { ++hits; });
