@@ -60,12 +60,12 @@ void MenuItem::activate() {
 }
 
 void MenuItem::show_state() {
-    Sprite* shown = normal_;
+    Sprite* shown = normal_.get();
     if (!enabled_ && disabled_)
-        shown = disabled_;
+        shown = disabled_.get();
     else if (selected_ && selected_picture_)
-        shown = selected_picture_;
-    for (Sprite* s : {normal_, selected_picture_, disabled_})
+        shown = selected_picture_.get();
+    for (Sprite* s : {normal_sprite(), selected_sprite(), disabled_sprite()})
         if (s) s->set_visible(s == shown);
 }
 

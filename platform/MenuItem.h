@@ -32,9 +32,9 @@ public:
     // Activations delivered so far (for tests and the harness).
     int activation_count() const { return activations_; }
 
-    Sprite* normal_sprite() const { return normal_; }
-    Sprite* selected_sprite() const { return selected_picture_; }
-    Sprite* disabled_sprite() const { return disabled_; }
+    Sprite* normal_sprite() const { return normal_.get(); }
+    Sprite* selected_sprite() const { return selected_picture_.get(); }
+    Sprite* disabled_sprite() const { return disabled_.get(); }
 
     // Used by the menu: the finger is over the item, left it, or came up on it.
     void select();
@@ -44,9 +44,8 @@ public:
 private:
     void show_state();
 
-    Sprite* normal_ = nullptr; // children of the item
-    Sprite* selected_picture_ = nullptr;
-    Sprite* disabled_ = nullptr;
+    // Children of the item, kept also by it: the game may remove them.
+    RefPtr<Sprite> normal_, selected_picture_, disabled_;
     Callback callback_;
     bool enabled_ = true, selected_ = false;
     int activations_ = 0;

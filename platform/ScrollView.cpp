@@ -7,7 +7,7 @@ namespace plat {
 bool ScrollView::init() {
     if (!Panel::init()) return false;
     inner_ = Node::create();
-    add_child(inner_, 0);
+    add_child(inner_.get(), 0);
     set_touch_enabled(true);
     set_clipping_enabled(true);
     return true;

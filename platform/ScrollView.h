@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Panel.h"
+#include "platform/RefPtr.h"
 
 namespace plat {
 
@@ -14,7 +15,8 @@ public:
     bool init() override;
     const char* type_name() const override { return "ScrollView"; }
 
-    Node* inner_container() const { return inner_; }
+    // Clear the content through it: remove_all_children on the view takes the container too.
+    Node* inner_container() const { return inner_.get(); }
     void add_to_inner(Node* child, int z = 0) { inner_->add_child(child, z); }
     void set_inner_size(Size size);
     Size inner_size() const { return inner_->content_size(); }
@@ -26,7 +28,7 @@ public:
     bool is_bounce_enabled() const { return bounce_; }
 
 private:
-    Node* inner_ = nullptr; // a child, owned by the tree
+    RefPtr<Node> inner_; // a child, also kept by the view
     Direction direction_ = Direction::vertical;
     bool scroll_bar_ = true, bounce_ = false;
 };

@@ -81,4 +81,21 @@ TEST_F(ListViewTest, AnItemThatCannotJoinIsNotListed) {
     EXPECT_EQ(elsewhere->parent(), h.scene());
 }
 
+TEST_F(ListViewTest, ClearingTheViewsChildrenLeavesNoDanglingContainer) {
+    // remove_all_children takes the inner container too (content is cleared through the
+    // container); the view keeps it alive, so later calls stay defined.
+    list->push_back_item(item("a", 50));
+    ScrollView* scroll = ScrollView::create();
+    h.scene()->add_child(scroll);
+    h.step();
+    for (ScrollView* view : {static_cast<ScrollView*>(list), scroll}) {
+        view->remove_all_children();
+        EXPECT_EQ(view->inner_container()->parent(), nullptr);
+        view->add_to_inner(item("late", 10));
+        view->set_inner_size({10, 10});
+    }
+    list->push_back_item(item("b", 50));
+    EXPECT_EQ(list->item_count(), 2u);
+}
+
 } // namespace

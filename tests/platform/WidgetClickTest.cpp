@@ -75,6 +75,19 @@ TEST_F(WidgetClickTest, ClickOnAWidgetThatIsGoneFailsCleanly) {
     EXPECT_EQ(testkit::click_failure(h, item), "no such menu item");
 }
 
+TEST_F(WidgetClickTest, MenuItemWhosePicturesWereRemovedStillChangesState) {
+    FileUtils::get().set_overlay("pic/i.png", testkit::png_bytes(64, 64));
+    MenuItem* item = MenuItem::create_image("pic/i.png", "pic/i.png", "pic/i.png", nullptr);
+    ASSERT_TRUE(item);
+    h.scene()->add_child(item);
+    h.step();
+    item->remove_all_children(); // the game drops the pictures the item shows
+    item->set_enabled(false);
+    item->set_enabled(true);
+    item->select();
+    EXPECT_TRUE(item->is_selected());
+}
+
 TEST_F(WidgetClickTest, PressPhasesAndReleaseOutside) {
     std::vector<Widget::TouchPhase> phases;
     button->add_touch_listener([&](Widget*, Widget::TouchPhase p) { phases.push_back(p); });
