@@ -13,7 +13,8 @@ using Cell = BoardCell;
 // Turn counters are small; bounding them keeps the point sums far from overflow.
 constexpr std::int64_t kCountLimit = std::int64_t{1} << 40;
 
-int lost(int before, int after) {
+// What a count went down by; 0 when it did not. Widened, so no pair of square values overflows.
+std::int64_t lost(std::int64_t before, std::int64_t after) {
     return before > after ? before - after : 0;
 }
 
@@ -130,7 +131,7 @@ template <class Gain> void for_each_gain(const Cell& before, const Cell& after, 
     if (before.lock > 0 && after.lock <= 0) gain(TargetSlot::count_lock, -1);
     if (before.oil > 0 && after.oil <= 0) gain(TargetSlot::count_oil, -1);
     if (is_firefly(before))
-        for (int i = lost(before.hp, after.hp); i > 0; --i)
+        for (std::int64_t i = lost(before.hp, after.hp); i > 0; --i)
             gain(TargetSlot::count_firefly, -1);
     if (is_bigstone_anchor(before)) {
         TargetSlot slot = slot_after(TargetSlot::count_bigstone_type1, before.bigstone_type - 1);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 namespace {
@@ -333,6 +334,31 @@ TEST(LevelTargetsProgress, OneSquaresClearScoresCountsAndShowsPictures) {
         expect_raised(targets, {}, std::string(c.name) + " (pictures count nothing)");
         EXPECT_EQ(targets.of_cal(c.before, c.after), c.points) << c.name;
         expect_raised(targets, c.raised, c.name);
+    }
+}
+
+// Layer, hit-point and layer counts at the ends of their type: the points are the widened
+// difference, never an overflowed one.
+TEST(LevelTargetsProgress, ExtremeSquareValuesNeverOverflowThePoints) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr std::int64_t kSpan = std::int64_t{kMax} - kMin;
+    struct Case {
+        const char* name;
+        Cell before, after;
+        std::int64_t points;
+    };
+    const Case cases[] = {
+        {"stone of the largest hit points", blocker(0, kMax), blocker(0, kMin), 100 * kSpan},
+        {"lock and oil", with(piece(1), [](Cell& c) { c.lock = kMax, c.oil = kMax; }),
+         with(piece(1), [](Cell& c) { c.lock = kMin, c.oil = kMin; }), 200 * kSpan},
+        {"chocolate", chocolate(kMax),
+         with(chocolate(1), [](Cell& c) { c.chocolate_layers = kMin; }), 200 * kSpan},
+        {"move stone", stone(0, kMax), stone(0, kMin), 100 * kSpan},
+    };
+    for (const Case& c : cases) {
+        LevelTargets targets("");
+        EXPECT_EQ(targets.of_cal(c.before, c.after), c.points) << c.name;
     }
 }
 

@@ -131,6 +131,11 @@ const ScanCase kScanCases[] = {
      {{1, 0}},
      {". . .", ". . .", "6 . .", ". . ."},
      {". . .", ". . .", "1 1 .", "1 1 ."}},
+    {"SquareFishSkipsTheSquareCarryingASpecial",
+     {". . .", ". . .", "6 6 .", "6 6f ."},
+     {},
+     {". . .", ". . .", ". 6 .", ". . ."},
+     {". . .", ". . .", "1 1 .", "1 1 ."}},
     {"SquareBesideAThreeGivesOneFish",
      {". . .", ". . .", "7 7 7", "7 7 ."},
      {},
@@ -316,6 +321,27 @@ TEST_F(MatchScanDetails, AutomaticMatchOffLeavesOnlyTriggersDoubleBlastsAndGoods
     EXPECT_EQ(hit_count_text(*model), (Lines{"1 1 1", ". . .", ". . .", ". . ."}));
     auto plain = make_board({". . .", ". . .", ". . .", "2 2 2"});
     EXPECT_FALSE(plain->match_rules->is_have_match());
+}
+
+TEST_F(MatchScanDetails, AtMostAHundredDoubleBlastSquaresTakeTheirHitPerScan) {
+    // 110 double-blast squares that match nothing: the scan takes them from the top row down,
+    // so the bottom row is past the cap and falls to the ordinary test.
+    Lines board;
+    for (int row = 10; row >= 0; --row) {
+        std::string line;
+        for (int col = 0; col < 10; ++col)
+            line += std::to_string((row + col) % 2) + " ";
+        board.push_back(line);
+    }
+    auto model = make_board(board);
+    for (auto& line : model->cells)
+        for (auto& cell : line)
+            cell->double_blast = 1;
+    EXPECT_EQ(model->match_rules->do_match_scan(false), 100);
+    for (int col = 0; col < 10; ++col) {
+        EXPECT_TRUE(record_at(*model, 0, col).hits.empty()) << col;
+        EXPECT_EQ(testsupport::hits_at(*model, 1, col), (std::vector<std::int32_t>{HIT_MATCH}));
+    }
 }
 
 TEST_F(MatchScanDetails, AutomaticClearOffPlansNothing) {
