@@ -3,6 +3,7 @@
 #include "core/EventTracker.h"
 #include "core/PFJava.h"
 #include "core/RandomSource.h"
+#include "core/Saturating.h"
 #include "level/CellGenerator.h"
 #include "level/LevelModel.h"
 #include "level/LevelTargets.h"
@@ -42,12 +43,6 @@ void set_when_true(bool& flag, const std::string& settings, const char* key) {
 // A switch that only the exact text "false" clears.
 void clear_when_false(bool& flag, const std::string& settings, const char* key) {
     if (PF::key_format(settings, key) == "false") flag = false;
-}
-
-std::int64_t saturating_add(std::int64_t a, std::int64_t b) {
-    if (b > 0 && a > std::numeric_limits<std::int64_t>::max() - b)
-        return std::numeric_limits<std::int64_t>::max();
-    return a + b;
 }
 
 std::string coin_reward_toast(int award) {
@@ -189,7 +184,7 @@ void BrimoManager::of_grant_coin_reward() {
     if (award <= 0) return;
     int given = std::max(0, PF::to_int(PF::read_string(kCoinRewardCountFile)));
     if (given >= limit) return;
-    player_profile->money1 = saturating_add(player_profile->money1, award);
+    player_profile->money1 = PSat::add(player_profile->money1, award);
     player_profile->of_save();
     PF::write_string(kCoinRewardCountFile, PF::tostring(given + 1));
     PFJava::of_toast(coin_reward_toast(award));

@@ -1,6 +1,7 @@
 #include "level/LevelTargets.h"
 
 #include "core/PF.h"
+#include "core/Saturating.h"
 
 #include <algorithm>
 #include <limits>
@@ -84,13 +85,6 @@ std::int64_t tenths(std::int64_t value, int part) {
     return value / 10 * part + value % 10 * part / 10;
 }
 
-std::int64_t saturating_add(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? std::numeric_limits<std::int64_t>::max()
-                 : std::numeric_limits<std::int64_t>::min();
-}
-
 } // namespace
 
 LevelTargets::LevelTargets(const std::string& level_text) {
@@ -170,7 +164,7 @@ std::int64_t& LevelTargets::of_slot(TargetSlot slot) {
 
 void LevelTargets::raise(TargetSlot slot, std::int64_t amount) {
     int at = to_index(slot);
-    if (in_range(at)) slots_[at] = saturating_add(slots_[at], amount);
+    if (in_range(at)) slots_[at] = PSat::add(slots_[at], amount);
 }
 
 void LevelTargets::of_add_score(std::int64_t points) {

@@ -1,6 +1,7 @@
 #include "progress/PlayerProfile.h"
 
 #include "core/PF.h"
+#include "core/Saturating.h"
 
 #include <algorithm>
 #include <limits>
@@ -11,21 +12,6 @@ constexpr std::int64_t kSecondsPerHour = 3600;
 
 bool is_coin_item(const std::string& name) {
     return name == "coin_big" || name == "coin_normal" || name == "coin_little";
-}
-
-// a + b for a non-negative b, held at the top of the range.
-std::int64_t raised(std::int64_t a, std::int64_t b) {
-    std::int64_t result = 0;
-    return __builtin_add_overflow(a, b, &result) ? std::numeric_limits<std::int64_t>::max()
-                                                 : result;
-}
-
-// Hours as seconds, held at the top of the range.
-std::int64_t hours_in_seconds(std::int64_t hours) {
-    std::int64_t result = 0;
-    return __builtin_mul_overflow(hours, kSecondsPerHour, &result)
-               ? std::numeric_limits<std::int64_t>::max()
-               : result;
 }
 
 } // namespace
@@ -42,13 +28,13 @@ void PlayerProfile::of_award_by_string(const std::string& items) {
 
 void PlayerProfile::of_grant_item(const std::string& name, std::int64_t count) {
     if (is_coin_item(name)) {
-        money1 = raised(money1, count);
+        money1 = PSat::add(money1, count);
     } else if (BoosterItem* booster = of_find_magic(name)) {
-        booster->count = raised(booster->count, count);
+        booster->count = PSat::add(booster->count, count);
     } else if (name == "life_unlimited") {
         of_grant_unlimited_hours(count);
     } else if (name == "life_one") {
-        lives = std::min(raised(lives, count), max_lives);
+        lives = std::min(PSat::add(lives, count), max_lives);
     }
 }
 
@@ -57,6 +43,6 @@ void PlayerProfile::of_grant_item(const std::string& name, std::int64_t count) {
 void PlayerProfile::of_grant_unlimited_hours(std::int64_t hours) {
     const std::int64_t now = of_now();
     const std::int64_t from = life_unlimited_end_time < now ? now : life_unlimited_end_time;
-    life_unlimited_end_time = raised(from, hours_in_seconds(hours));
+    life_unlimited_end_time = PSat::add(from, PSat::mul(hours, kSecondsPerHour));
     lives = std::max(lives, max_lives);
 }

@@ -1,5 +1,6 @@
 #include "progress/PlayerProfile.h"
 
+#include "core/Saturating.h"
 #include "platform/Stage.h"
 
 #include <algorithm>
@@ -12,14 +13,6 @@ namespace {
 // Cool-down of the wheel of fortune.
 constexpr std::int64_t kTigerSeconds = 300;
 constexpr std::int64_t kSecondsPerHour = 3600;
-
-// a - b, held at the ends of the range: saved times may be anything.
-std::int64_t difference(std::int64_t a, std::int64_t b) {
-    std::int64_t result = 0;
-    if (!__builtin_sub_overflow(a, b, &result)) return result;
-    return b < 0 ? std::numeric_limits<std::int64_t>::max()
-                 : std::numeric_limits<std::int64_t>::min();
-}
 
 } // namespace
 
@@ -34,9 +27,9 @@ int PlayerProfile::of_regenerate_lives() {
         return 0;
     }
     if (life_seconds <= 0) return 0;
-    const std::int64_t gained = difference(now, life_base_time) / life_seconds;
+    const std::int64_t gained = PSat::sub(now, life_base_time) / life_seconds;
     if (gained <= 0) return 0;
-    if (gained < difference(max_lives, lives)) {
+    if (gained < PSat::sub(max_lives, lives)) {
         lives += gained;
         // The rest of the interval counts towards the next life; the lives added fit into the
         // time passed, so the base stays at or before now.
@@ -62,24 +55,24 @@ bool PlayerProfile::is_life_unlimited() const {
 
 std::string PlayerProfile::of_get_life_second_string(const std::string& language) const {
     const std::int64_t now = of_now();
-    if (is_life_unlimited()) return of_countdown_text(difference(life_unlimited_end_time, now));
+    if (is_life_unlimited()) return of_countdown_text(PSat::sub(life_unlimited_end_time, now));
     if (lives < max_lives)
-        return of_countdown_text(difference(life_seconds, difference(now, life_base_time)));
+        return of_countdown_text(PSat::sub(life_seconds, PSat::sub(now, life_base_time)));
     return language == "zh" ? "M" : "F";
 }
 
 std::string PlayerProfile::of_get_tiger_second_string() const {
-    const std::int64_t left = difference(kTigerSeconds, difference(of_now(), tiger_time));
+    const std::int64_t left = PSat::sub(kTigerSeconds, PSat::sub(of_now(), tiger_time));
     return left < 0 ? "R" : of_countdown_text(left);
 }
 
 // At exactly the cool-down the wheel is ready while its text still shows "0:00".
 bool PlayerProfile::is_tiger_ready() const {
-    return difference(of_now(), tiger_time) > kTigerSeconds - 1;
+    return PSat::sub(of_now(), tiger_time) > kTigerSeconds - 1;
 }
 
 std::string PlayerProfile::of_get_discount_second_string() const {
-    return of_countdown_text(difference(discount_end_time, of_now()));
+    return of_countdown_text(PSat::sub(discount_end_time, of_now()));
 }
 
 bool PlayerProfile::is_discount_active() const {
