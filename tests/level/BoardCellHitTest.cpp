@@ -1,6 +1,7 @@
 #include "board/rules/HitKind.h"
 #include "level/BoardCell.h"
 #include "level/ClearRecord.h"
+#include "support/Squares.h"
 
 #include <gtest/gtest.h>
 
@@ -17,33 +18,12 @@ ClearRecord record_of(const std::vector<std::int32_t>& hits) {
     return r;
 }
 
-BoardCell piece(int colour) {
-    BoardCell c;
-    c.kind = colour;
-    return c;
-}
-
-BoardCell blocker(int sub_kind, int hp) {
-    BoardCell c;
-    c.kind = BoardCell::KIND_BLOCKER;
-    c.sub_kind = sub_kind;
-    c.hp = hp;
-    return c;
-}
-
-BoardCell stone(int type, int layers) {
-    BoardCell c;
-    c.kind = BoardCell::KIND_STONE;
-    c.stone_type = type;
-    c.stone_layers = layers;
-    return c;
-}
+using testsupport::blocker;
+using testsupport::piece;
+using testsupport::stone;
 
 BoardCell bomb(int state) {
-    BoardCell c = piece(2);
-    c.tool = BoardCell::SPECIAL_BOMB;
-    c.bomb_state = state;
-    return c;
+    return piece(2, BoardCell::SPECIAL_BOMB, state);
 }
 
 void removed_blocker(BoardCell& c) {

@@ -2,6 +2,7 @@
 #include "level/BoardCell.h"
 #include "level/LevelTargets.h"
 #include "platform/FileUtils.h"
+#include "support/Squares.h"
 
 #include <gtest/gtest.h>
 
@@ -14,39 +15,13 @@ using Cell = BoardCell;
 using Raised = std::map<TargetSlot, std::int64_t>;
 using Pictures = std::vector<std::string>;
 
-Cell piece(int colour, int tool = 0, int bomb_state = 0) {
-    Cell cell;
-    cell.kind = colour;
-    cell.tool = tool;
-    cell.bomb_state = bomb_state;
-    return cell;
-}
+using testsupport::blocker;
+using testsupport::chocolate;
+using testsupport::piece;
+using testsupport::stone;
 
 Cell empty() {
     return Cell();
-}
-
-Cell blocker(int sub_kind, int hp) {
-    Cell cell;
-    cell.kind = Cell::KIND_BLOCKER;
-    cell.sub_kind = sub_kind;
-    cell.hp = hp;
-    return cell;
-}
-
-Cell stone(int type, int layers) {
-    Cell cell;
-    cell.kind = Cell::KIND_STONE;
-    cell.stone_type = type;
-    cell.stone_layers = layers;
-    return cell;
-}
-
-Cell chocolate(int layers) {
-    Cell cell;
-    cell.kind = Cell::KIND_CHOCOLATE;
-    cell.chocolate_layers = layers;
-    return cell;
 }
 
 Cell bigstone_anchor(int type, int bigstone_hp) {
