@@ -64,8 +64,14 @@ std::int64_t stored_truncated(const std::string& text) {
     return static_cast<std::int64_t>(value);
 }
 
+// A text as the file writer writes it: up to its first NUL character. A role name holding one
+// would otherwise end the saved file there and lose every record after it.
+std::string up_to_nul(const std::string& text) {
+    return text.substr(0, text.find('\0'));
+}
+
 std::string stored_role(const std::string& text, const char* key) {
-    std::string name = PF::key_format(text, key);
+    std::string name = up_to_nul(PF::key_format(text, key));
     return name.size() < kMinRoleName ? kDefaultRole : name;
 }
 
@@ -92,17 +98,17 @@ void PlayerProfile::of_load() {
 }
 
 void PlayerProfile::of_save() const {
-    std::string text = PF::create_key(kMoney1Key, money1) + PF::create_key(kMoney2Key, money2) +
-                       PF::create_key(kLivesKey, lives) +
-                       PF::create_key(kLifeBaseTimeKey, life_base_time) +
-                       PF::create_key(kTigerTimeKey, tiger_time) +
-                       PF::create_key(kDiscountEndKey, discount_end_time) +
-                       PF::create_key(kUnlimitedEndKey, life_unlimited_end_time) +
-                       PF::create_key(kMoneySpentKey, money_spent) +
-                       PF::create_key(kContinueByVideoKey, continue_by_video) +
-                       PF::create_key(kShopOpenCountKey, shop_open_count) +
-                       PF::create_key(kBuyTryCountKey, buy_try_count) +
-                       PF::create_key(kRoleKey, role) + PF::create_key(kRole2Key, role_2);
+    std::string text =
+        PF::create_key(kMoney1Key, money1) + PF::create_key(kMoney2Key, money2) +
+        PF::create_key(kLivesKey, lives) + PF::create_key(kLifeBaseTimeKey, life_base_time) +
+        PF::create_key(kTigerTimeKey, tiger_time) +
+        PF::create_key(kDiscountEndKey, discount_end_time) +
+        PF::create_key(kUnlimitedEndKey, life_unlimited_end_time) +
+        PF::create_key(kMoneySpentKey, money_spent) +
+        PF::create_key(kContinueByVideoKey, continue_by_video) +
+        PF::create_key(kShopOpenCountKey, shop_open_count) +
+        PF::create_key(kBuyTryCountKey, buy_try_count) + PF::create_key(kRoleKey, up_to_nul(role)) +
+        PF::create_key(kRole2Key, up_to_nul(role_2));
     for (const BoosterItem& item : magics)
         text += item.of_get_save_line();
     PF::write_string(file_name, text);

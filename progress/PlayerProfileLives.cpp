@@ -44,7 +44,7 @@ int PlayerProfile::of_regenerate_lives() {
 
 int PlayerProfile::of_lose_life() {
     of_regenerate_lives();
-    if (!is_life_unlimited()) lives = std::max<std::int64_t>(lives - 1, 0);
+    if (!is_life_unlimited()) lives = lives > 0 ? lives - 1 : 0;
     of_save();
     return 1;
 }

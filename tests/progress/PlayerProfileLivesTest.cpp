@@ -100,6 +100,7 @@ TEST_F(PlayerProfileLivesTest, LosingALifeRegeneratesFirstAndAlwaysSaves) {
              {4, 1000, -1, 4}, // regenerated to 5 first
              {0, 0, 3600, 0},  // unlimited lives: nothing taken, still saved
              {3, 0, 0, 3},     // unlimited up to this very second
+             {kMin, 0, -1, 0}, // a damaged count at the bottom of the range
          }) {
         save(profile_file, "");
         lives_since(c.lives, c.seconds_ago);

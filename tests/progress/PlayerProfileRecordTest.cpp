@@ -78,6 +78,22 @@ TEST_F(PlayerProfileTest, RoleNamesShorterThanThreeWhenFormattedAreTheFirstRole)
     }
 }
 
+// The file writer stops at a NUL character, so a role name carrying one from a damaged file
+// must not cut off the records and booster lines saved after it.
+TEST_F(PlayerProfileTest, ARoleWithANulCharacterNeverCutsTheSaveShort) {
+    const std::string damaged = std::string("ro\0le9", 6);
+    save(profile_file, item("0707", "40") + item("0706", damaged) + item("0719", damaged) +
+                           booster_line("hammer", "7") + booster_line("beforebombbomb", "8"));
+    profile.of_load();
+    profile.of_save();
+    const PlayerProfile next = reloaded();
+    EXPECT_EQ(next.money1, 40);
+    EXPECT_EQ(next.role, "role1") << "the name up to its NUL is too short";
+    EXPECT_EQ(next.role_2, "role1");
+    EXPECT_EQ(next.magics.front().count, 7);
+    EXPECT_EQ(next.magics.back().count, 8);
+}
+
 TEST_F(PlayerProfileTest, SavingThenLoadingRestoresEverySavedField) {
     profile.money1 = 12345678901234;
     profile.money2 = -7;
