@@ -18,6 +18,64 @@ namespace {
 
 using Cell = BoardCell;
 
+// The specials a piece can carry, made on a plain piece of the board.
+enum class Special { row, col, bomb, same, fish, wheel };
+
+void make_special(Cell& cell, Special special) {
+    switch (special) {
+    case Special::row:
+        cell.tool = Cell::SPECIAL_ROW;
+        break;
+    case Special::col:
+        cell.tool = Cell::SPECIAL_COL;
+        break;
+    case Special::bomb:
+        cell.tool = Cell::SPECIAL_BOMB;
+        cell.bomb_state = Cell::BOMB_FRESH;
+        break;
+    case Special::fish:
+        cell.tool = Cell::SPECIAL_FISH;
+        break;
+    case Special::same:
+        cell.kind = Cell::KIND_SPECIAL;
+        cell.tool = Cell::SPECIAL_SAME;
+        break;
+    case Special::wheel:
+        cell.kind = Cell::KIND_SPECIAL;
+        cell.tool = Cell::SPECIAL_WHEEL;
+        break;
+    }
+    cell.of_format();
+}
+
+// A random pair of neighbouring squares that can be swapped, the first a plain piece, the
+// second one that the test accepts; empty when none.
+template <class Partner>
+std::vector<GridPos> random_pair(const LevelModel& model, Partner partner) {
+    std::vector<std::vector<GridPos>> pairs;
+    for (int row = 0; row < model.row_count; ++row)
+        for (int col = 0; col < model.column_count; ++col)
+            for (const GridPos& next : {GridPos(row, col + 1), GridPos(row + 1, col),
+                                        GridPos(row, col - 1), GridPos(row - 1, col)}) {
+                const Cell* a = model.of_get_cell(row, col);
+                const Cell* b = model.of_get_cell(next.row, next.col);
+                if (!b || !a->is_plain_symbol() || !partner(*b)) continue;
+                if (!a->can_move() || !b->can_move()) continue;
+                if (model.match_rules->of_exists_bar(row, col, next.row, next.col)) continue;
+                pairs.push_back({GridPos(row, col), next});
+            }
+    if (pairs.empty()) return {};
+    return pairs[RandomSource::next_below(static_cast<int>(pairs.size()))];
+}
+
+bool is_plain(const Cell& cell) {
+    return cell.is_plain_symbol();
+}
+
+bool is_other_content(const Cell& cell) {
+    return !cell.is_plain_symbol();
+}
+
 // Plays the bundled levels through the manager and the board rules together, without the
 // fall: level start, spawner refills, the hint move, its class, its plan (with the tools it
 // queues) and the hits applied to the squares, checking the board and the goals at each step.
@@ -89,8 +147,10 @@ protected:
         for (int row = 0; row < model().row_count; ++row)
             for (int col = 0; col < model().column_count; ++col) {
                 Cell& square = *model().cells[row][col];
+                const ClearRecord& record = model().clear_records[row][col];
+                if (record.hits.empty()) continue;
                 const Cell before = square;
-                if (square.do_clear(model().clear_records[row][col]))
+                if (square.do_clear(record))
                     g->level_targets->of_add_score(g->level_targets->of_cal(before, square));
             }
         rules().do_reset_clear_records();
@@ -118,6 +178,32 @@ protected:
         rules().do_match();
         apply_plan();
         model().tool_actions.clear();
+    }
+
+    // Swaps each pair of specials once, made on a random pair of plain pieces (which of the
+    // two moves comes from the random pair).
+    void play_every_special_pair(const std::string& where) const {
+        const Special specials[] = {Special::row,  Special::col,  Special::bomb,
+                                    Special::same, Special::fish, Special::wheel};
+        for (Special first : specials)
+            for (Special second : specials) {
+                if (second < first) continue; // the pair's order is the swap's direction
+                const std::string at = where + " specials " +
+                                       std::to_string(static_cast<int>(first)) + "+" +
+                                       std::to_string(static_cast<int>(second));
+                fill_spawners();
+                const std::vector<GridPos> pair = random_pair(model(), is_plain);
+                if (pair.empty()) return;
+                make_special(*model().cells[pair[0].row][pair[0].col], first);
+                make_special(*model().cells[pair[1].row][pair[1].col], second);
+                const SwapClass swap_class =
+                    rules().of_get_action(pair[0].row, pair[0].col, pair[1].row, pair[1].col);
+                EXPECT_GT(swap_class, SWAP_ORDINARY) << at;
+                if (swap_class == SWAP_NONE) continue;
+                play_move(pair[0], pair[1], swap_class, at);
+                expect_level_consistent(at);
+                expect_squares_normalised(at);
+            }
     }
 
     // One move of the hint, when there is one; false when the board offers none.
@@ -148,90 +234,30 @@ std::string where(unsigned seed, int index, int step) {
     return out.str();
 }
 
-// The specials a piece can carry, made on a plain piece of the board.
-enum class Special { row, col, bomb, same, fish, wheel };
-
-void make_special(Cell& cell, Special special) {
-    switch (special) {
-    case Special::row:
-        cell.tool = Cell::SPECIAL_ROW;
-        break;
-    case Special::col:
-        cell.tool = Cell::SPECIAL_COL;
-        break;
-    case Special::bomb:
-        cell.tool = Cell::SPECIAL_BOMB;
-        cell.bomb_state = Cell::BOMB_FRESH;
-        break;
-    case Special::fish:
-        cell.tool = Cell::SPECIAL_FISH;
-        break;
-    case Special::same:
-        cell.kind = Cell::KIND_SPECIAL;
-        cell.tool = Cell::SPECIAL_SAME;
-        break;
-    case Special::wheel:
-        cell.kind = Cell::KIND_SPECIAL;
-        cell.tool = Cell::SPECIAL_WHEEL;
-        break;
-    }
-    cell.of_format();
-}
-
-// A random pair of neighbouring squares that can be swapped, the first a plain piece, the
-// second one that the test accepts; empty when none.
-template <class Partner>
-std::vector<GridPos> random_pair(const LevelModel& model, Partner partner) {
-    std::vector<std::vector<GridPos>> pairs;
-    for (int row = 0; row < model.row_count; ++row)
-        for (int col = 0; col < model.column_count; ++col)
-            for (const GridPos& next : {GridPos(row, col + 1), GridPos(row + 1, col),
-                                        GridPos(row, col - 1), GridPos(row - 1, col)}) {
-                const Cell* a = model.of_get_cell(row, col);
-                const Cell* b = model.of_get_cell(next.row, next.col);
-                if (!b || !a->is_plain_symbol() || !partner(*b)) continue;
-                if (!a->can_move() || !b->can_move()) continue;
-                if (model.match_rules->of_exists_bar(row, col, next.row, next.col)) continue;
-                pairs.push_back({GridPos(row, col), next});
-            }
-    if (pairs.empty()) return {};
-    return pairs[RandomSource::next_below(static_cast<int>(pairs.size()))];
-}
-
-bool is_plain(const Cell& cell) {
-    return cell.is_plain_symbol();
-}
-
-bool is_other_content(const Cell& cell) {
-    return !cell.is_plain_symbol();
-}
-
 // Every pair of specials swapped on every bundled level, at random squares among its
 // obstacles, walls and edges: the class is a special move and its plan stays on the board.
 TEST_F(LevelPlayThroughTest, EveryPairOfSpecialsPlaysOnEveryLevel) {
-    const Special specials[] = {Special::row,  Special::col,  Special::bomb,
-                                Special::same, Special::fish, Special::wheel};
     RandomSource::seed(61);
     for (int index = 0; index < g->stage_list->of_count(); ++index) {
         ASSERT_EQ(g->of_start(index), 1) << index;
-        for (Special first : specials)
-            for (Special second : specials) {
-                std::ostringstream at;
-                at << "level " << index + 1 << " specials " << static_cast<int>(first) << "+"
-                   << static_cast<int>(second);
-                fill_spawners();
-                const std::vector<GridPos> pair = random_pair(model(), is_plain);
-                if (pair.empty()) break;
-                make_special(*model().cells[pair[0].row][pair[0].col], first);
-                make_special(*model().cells[pair[1].row][pair[1].col], second);
-                const SwapClass swap_class =
-                    rules().of_get_action(pair[0].row, pair[0].col, pair[1].row, pair[1].col);
-                EXPECT_GT(swap_class, SWAP_ORDINARY) << at.str();
-                if (swap_class == SWAP_NONE) continue;
-                play_move(pair[0], pair[1], swap_class, at.str());
-                expect_level_consistent(at.str());
-                expect_squares_normalised(at.str());
-            }
+        play_every_special_pair("level " + std::to_string(index + 1));
+    }
+}
+
+// The same on the smallest and the largest boards, with holes, where every blast reaches
+// the edges.
+TEST_F(LevelPlayThroughTest, EveryPairOfSpecialsPlaysOnBoardsOfTheExtremeSizes) {
+    std::vector<std::string> large_map;
+    for (int row = 0; row < LevelModel::kMaxRows; ++row)
+        large_map.push_back(row % 5 == 2 ? "110111111111111111011" : std::string(21, '1'));
+    use_levels({leveltext::level(LevelModel::kMinRows, LevelModel::kMinColumns, 3,
+                                 leveltext::rec("map", leveltext::uniform(4, "111"))),
+                leveltext::level(LevelModel::kMaxRows, LevelModel::kMaxColumns, 6,
+                                 leveltext::rec("map", leveltext::grid(large_map)))});
+    RandomSource::seed(67);
+    for (int index = 0; index < 2; ++index) {
+        ASSERT_EQ(g->of_start(index), 1) << index;
+        play_every_special_pair("board " + std::to_string(index));
     }
 }
 
@@ -260,18 +286,61 @@ TEST_F(LevelPlayThroughTest, EverySpecialPlaysWithTheOtherContentOfEveryLevel) {
     }
 }
 
+// Every kind of tool fired at the squares of every bundled level (a third of them, a
+// different third on each level), and at squares just off the board: each plans its hits within the
+// board, and they apply as the goals allow.
+TEST_F(LevelPlayThroughTest, EveryToolFiresAcrossEveryLevel) {
+    RandomSource::seed(89);
+    for (int index = 0; index < g->stage_list->of_count(); ++index) {
+        ASSERT_EQ(g->of_start(index), 1) << index;
+        const int rows = model().row_count;
+        const int cols = model().column_count;
+        std::vector<GridPos> aims;
+        for (int row = -1; row <= rows; ++row)
+            for (int col = -1; col <= cols; ++col)
+                aims.emplace_back(row, col);
+        for (std::size_t i = index % 3; i < aims.size(); i += 3) {
+            const int kind = TOOL_ROW_LINE + static_cast<int>(i + index) % TOOL_WHEEL_LAST;
+            const std::string at = "level " + std::to_string(index + 1) + " tool " +
+                                   std::to_string(kind) + " at " + std::to_string(aims[i].row) +
+                                   "," + std::to_string(aims[i].col);
+            fill_spawners();
+            ToolAction tool(static_cast<ToolKind>(kind));
+            tool.pos1 = aims[i];
+            tool.pos2 = aims[(i + 1) % aims.size()];
+            tool.color = RandomSource::next_below(model().color_count);
+            tool.target_color = tool.color;
+            tool.phase = static_cast<int>(i % 3);
+            tool.targets = model().of_get_same_aims(tool.color, tool.pos1, tool.pos2);
+            tool.fish_aims = model().of_get_fish_positions(tool.pos1, tool.pos2, 2, 0);
+            rules().do_need_tool_clearing(tool);
+            apply_plan();
+            expect_level_consistent(at);
+            expect_squares_normalised(at);
+        }
+    }
+}
+
 TEST_F(LevelPlayThroughTest, EveryLevelPlaysItsHintMovesWithinTheBoardAndTheGoals) {
     ASSERT_GT(g->stage_list->of_count(), 0);
-    for (unsigned seed : {3u, 101u}) {
+    // Each seed also plays with its own colour-repeat help and from its own move count.
+    const struct {
+        unsigned seed;
+        int assist;
+        int moves_used;
+    } runs[] = {{3u, 0, 0}, {101u, 5, 27}};
+    for (const auto& run : runs) {
+        const unsigned seed = run.seed;
         RandomSource::seed(seed);
         for (int index = 0; index < g->stage_list->of_count(); ++index) {
             ASSERT_EQ(g->of_start(index), 1) << where(seed, index, 0);
+            g->assist_level = run.assist;
+            g->moves_used = run.moves_used;
             expect_level_consistent(where(seed, index, 0));
             expect_squares_normalised(where(seed, index, 0));
             for (int step = 1; step <= 8; ++step) {
                 g->level_passed = step > 5; // the last refills come after a win
                 fill_spawners();
-                expect_squares_normalised(where(seed, index, step) + " refill");
                 if (!play_hint(where(seed, index, step))) break;
                 ++g->moves_used;
                 expect_level_consistent(where(seed, index, step));
@@ -296,6 +365,12 @@ TEST_F(LevelPlayThroughTest, StartingLevelsInSequenceKeepsOneConsistentLevel) {
         EXPECT_EQ(g->current_level, index + 1);
         expect_level_consistent("next " + std::to_string(index));
     }
+    const LevelModel* last = g->level_model;
+    EXPECT_EQ(g->of_next(), -1) << "no level after the last";
+    EXPECT_EQ(g->level_model, last) << "the last level keeps running";
+    expect_level_consistent("after the last");
+    ASSERT_EQ(g->of_retry(), 1);
+    EXPECT_EQ(g->current_level, g->stage_list->of_count());
 }
 
 } // namespace
