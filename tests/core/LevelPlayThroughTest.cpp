@@ -88,6 +88,9 @@ protected:
     }
     void TearDown() override { RandomSource::clear_script(); }
 
+    // Off for levels whose text places colours of its own beyond the colour count.
+    bool colours_within_count = true;
+
     LevelModel& model() const { return *g->level_model; }
     MatchRules& rules() const { return *model().match_rules; }
 
@@ -98,7 +101,10 @@ protected:
             for (int col = 0; col < model().column_count; ++col) {
                 const Cell& cell = *model().cells[row][col];
                 if (cell.kind == Cell::KIND_NONE) continue;
-                if (cell.kind <= Cell::KIND_COLOR_LAST) {
+                // A covering is laid after the normalisation, over holes too, and leaves the
+                // rest of its squares' fields as they were.
+                if (cell.covered == 1) continue;
+                if (colours_within_count && cell.kind <= Cell::KIND_COLOR_LAST) {
                     EXPECT_LT(cell.kind, model().color_count)
                         << where << " colour at " << row << "," << col;
                 }
@@ -126,12 +132,12 @@ protected:
             EXPECT_GE(left, 0) << where;
     }
 
-    // Every empty spawner square takes its refill cell.
+    // Every empty spawner square in play takes its refill cell, as in the fall.
     void fill_spawners() const {
         for (int row = 0; row < model().row_count; ++row)
             for (int col = 0; col < model().column_count; ++col) {
                 Cell& square = *model().cells[row][col];
-                if (!square.is_new || square.kind != Cell::KIND_NONE) continue;
+                if (!square.is_new || !square.is_space()) continue;
                 auto cell = g->of_create_refill_cell(row, col);
                 ASSERT_NE(cell, nullptr) << row << "," << col;
                 Cell::of_copy_dynamic(cell.get(), &square);
@@ -318,6 +324,53 @@ TEST_F(LevelPlayThroughTest, EveryToolFiresAcrossEveryLevel) {
             expect_level_consistent(at);
             expect_squares_normalised(at);
         }
+    }
+}
+
+// A bundled level whose board sections have random characters of their alphabets in place of
+// some of their own.
+std::string damaged_board(const std::string& text, int changes) {
+    static const std::string kAlphabet = "0123456789abcdefghijklmnopqrstuvwxyz*";
+    std::string out = text;
+    const std::size_t from = out.find("[screen]");
+    const std::size_t to = out.rfind("[screen]");
+    if (from == std::string::npos || to <= from) return out;
+    for (int k = 0; k < changes; ++k) {
+        const std::size_t at = from + 8 + RandomSource::next_below(static_cast<int>(to - from - 8));
+        if (kAlphabet.find(out[at]) == std::string::npos) continue;
+        out[at] = kAlphabet[RandomSource::next_below(static_cast<int>(kAlphabet.size()))];
+    }
+    return out;
+}
+
+// Bundled levels with damaged board sections start and play their hints, specials and tools
+// within the board.
+TEST_F(LevelPlayThroughTest, DamagedBoardsPlayWithinTheBoard) {
+    RandomSource::seed(97);
+    std::vector<std::string> texts;
+    for (const std::string& text : leveltext::pack_texts())
+        for (int round = 0; round < 2; ++round)
+            texts.push_back(damaged_board(text, 40));
+    use_levels(texts);
+    colours_within_count = false;
+    for (int index = 0; index < static_cast<int>(texts.size()); ++index) {
+        const std::string at = "damaged " + std::to_string(index);
+        ASSERT_EQ(g->of_start(index), 1) << at;
+        expect_level_consistent(at);
+        expect_squares_normalised(at);
+        for (int step = 0; step < 3; ++step) {
+            fill_spawners();
+            if (!play_hint(at)) break;
+        }
+        const std::vector<GridPos> pair = random_pair(model(), is_other_content);
+        if (!pair.empty()) {
+            make_special(*model().cells[pair[0].row][pair[0].col], static_cast<Special>(index % 6));
+            const SwapClass swap_class =
+                rules().of_get_action(pair[0].row, pair[0].col, pair[1].row, pair[1].col);
+            if (swap_class != SWAP_NONE) play_move(pair[0], pair[1], swap_class, at);
+        }
+        play_every_special_pair(at);
+        expect_level_consistent(at);
     }
 }
 
