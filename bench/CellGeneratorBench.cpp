@@ -3,7 +3,7 @@
 #include "level/BoardCell.h"
 #include "level/CellGenerator.h"
 #include "level/LevelModel.h"
-#include "platform/FileUtils.h"
+#include "platform/runtime/FileUtils.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "core/PF.h"
 #include "core/RandomSource.h"
 #include "level/LevelModel.h"
-#include "platform/FileUtils.h"
+#include "platform/runtime/FileUtils.h"
 
 #include <benchmark/benchmark.h>
 

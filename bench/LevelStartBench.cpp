@@ -3,7 +3,7 @@
 #include "level/BoardCell.h"
 #include "level/LevelModel.h"
 #include "level/StageLevelList.h"
-#include "platform/FileUtils.h"
+#include "platform/runtime/FileUtils.h"
 #include "platform/testkit/TempDir.h"
 
 #include <benchmark/benchmark.h>

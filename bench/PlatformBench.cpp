@@ -1,7 +1,7 @@
-#include "platform/Actions.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
-#include "platform/Stage.h"
+#include "platform/runtime/Actions.h"
+#include "platform/runtime/Node.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/Stage.h"
 #include "platform/testkit/Harness.h"
 
 #include <benchmark/benchmark.h>

@@ -8,7 +8,7 @@
 #include "level/LevelModel.h"
 #include "level/LevelTargets.h"
 #include "level/StageLevelList.h"
-#include "platform/Stage.h"
+#include "platform/runtime/Stage.h"
 #include "progress/CompetitionState.h"
 #include "progress/DailyState.h"
 #include "progress/PlayerProfile.h"

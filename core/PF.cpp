@@ -1,7 +1,7 @@
 #include "core/PF.h"
 
 #include "core/RandomSource.h"
-#include "platform/FileUtils.h"
+#include "platform/runtime/FileUtils.h"
 
 #include <cerrno>
 #include <charconv>

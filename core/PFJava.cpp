@@ -1,6 +1,6 @@
 #include "core/PFJava.h"
 
-#include "platform/JavaBridge.h"
+#include "platform/java/JavaBridge.h"
 
 namespace {
 

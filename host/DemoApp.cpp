@@ -1,9 +1,9 @@
 #include "host/DemoApp.h"
 
 #include "host/DemoScene.h"
-#include "platform/Audio.h"
-#include "platform/Stage.h"
-#include "platform/View.h"
+#include "platform/content/Audio.h"
+#include "platform/runtime/Stage.h"
+#include "platform/runtime/View.h"
 
 namespace host {
 

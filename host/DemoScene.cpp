@@ -2,14 +2,14 @@
 
 #include "core/PF.h"
 #include "core/PFJava.h"
-#include "platform/Actions.h"
-#include "platform/Audio.h"
-#include "platform/Button.h"
-#include "platform/JavaNatives.h"
-#include "platform/KeyHandler.h"
-#include "platform/Layer.h"
-#include "platform/Scene.h"
-#include "platform/Stage.h"
+#include "platform/runtime/Actions.h"
+#include "platform/content/Audio.h"
+#include "platform/content/Button.h"
+#include "platform/java/JavaNatives.h"
+#include "platform/runtime/KeyHandler.h"
+#include "platform/runtime/Layer.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/Stage.h"
 
 namespace host {
 namespace {

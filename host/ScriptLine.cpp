@@ -1,6 +1,6 @@
 #include "host/ScriptLine.h"
 
-#include "platform/TextCodec.h"
+#include "platform/java/TextCodec.h"
 
 #include <cstdio>
 

@@ -2,8 +2,8 @@
 
 #include "host/ScriptArgs.h"
 #include "host/ScriptLine.h"
-#include "platform/Stage.h"
-#include "platform/Widget.h"
+#include "platform/runtime/Stage.h"
+#include "platform/content/Widget.h"
 #include "platform/testkit/Clicks.h"
 #include "platform/testkit/Harness.h"
 

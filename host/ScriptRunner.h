@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/JavaSignature.h"
+#include "platform/java/JavaSignature.h"
 
 #include <functional>
 #include <iosfwd>

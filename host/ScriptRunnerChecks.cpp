@@ -2,10 +2,10 @@
 #include "host/ScriptLine.h"
 #include "host/ScriptRunner.h"
 #include "host/TextFile.h"
-#include "platform/Audio.h"
-#include "platform/FileUtils.h"
-#include "platform/Log.h"
-#include "platform/ScriptedJavaBridge.h"
+#include "platform/content/Audio.h"
+#include "platform/runtime/FileUtils.h"
+#include "platform/runtime/Log.h"
+#include "platform/java/ScriptedJavaBridge.h"
 #include "platform/testkit/Harness.h"
 
 #include <algorithm>

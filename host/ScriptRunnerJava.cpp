@@ -1,9 +1,9 @@
 // The "java" lines: answers of the scripted Java side and messages from its thread.
 #include "host/ScriptLine.h"
 #include "host/ScriptRunner.h"
-#include "platform/JavaNatives.h"
-#include "platform/ScriptedJavaBridge.h"
-#include "platform/TextCodec.h"
+#include "platform/java/JavaNatives.h"
+#include "platform/java/ScriptedJavaBridge.h"
+#include "platform/java/TextCodec.h"
 
 #include <algorithm>
 #include <thread>

@@ -4,9 +4,9 @@
 #include "host/DemoApp.h"
 #include "host/HostOptions.h"
 #include "host/ScriptRunner.h"
-#include "platform/FileUtils.h"
-#include "platform/Log.h"
-#include "platform/Stage.h"
+#include "platform/runtime/FileUtils.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Stage.h"
 #include "platform/testkit/Harness.h"
 
 #include <filesystem>

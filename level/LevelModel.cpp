@@ -2,7 +2,7 @@
 
 #include "board/rules/MatchRules.h"
 #include "level/LevelLoader.h"
-#include "platform/FileUtils.h"
+#include "platform/runtime/FileUtils.h"
 
 #include <algorithm>
 

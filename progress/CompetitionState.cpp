@@ -1,7 +1,7 @@
 #include "progress/CompetitionState.h"
 
 #include "core/PF.h"
-#include "platform/Stage.h"
+#include "platform/runtime/Stage.h"
 #include "progress/SavedRecord.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "progress/PlayerProfile.h"
 
 #include "core/Saturating.h"
-#include "platform/Stage.h"
+#include "platform/runtime/Stage.h"
 
 #include <algorithm>
 #include <cinttypes>

@@ -1,6 +1,6 @@
 #include "progress/WinStreakEvent.h"
 
-#include "platform/Stage.h"
+#include "platform/runtime/Stage.h"
 #include "progress/SavedRecord.h"
 
 namespace {

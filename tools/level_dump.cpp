@@ -11,7 +11,7 @@
 #include "core/RandomSource.h"
 #include "level/LevelModel.h"
 #include "level/LevelModelDump.h"
-#include "platform/FileUtils.h"
+#include "platform/runtime/FileUtils.h"
 
 #include <fstream>
 #include <iostream>

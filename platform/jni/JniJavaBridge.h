@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/JavaBridge.h"
+#include "platform/java/JavaBridge.h"
 
 #include <jni.h>
 

@@ -1,6 +1,6 @@
 #include "platform/jni/JniNatives.h"
 
-#include "platform/JavaNatives.h"
+#include "platform/java/JavaNatives.h"
 #include "platform/jni/JniText.h"
 
 namespace plat {

@@ -1,6 +1,6 @@
 #include "platform/jni/JniText.h"
 
-#include "platform/TextCodec.h"
+#include "platform/java/TextCodec.h"
 
 #include <limits>
 

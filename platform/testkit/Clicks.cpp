@@ -1,9 +1,9 @@
 #include "platform/testkit/Clicks.h"
 
-#include "platform/Menu.h"
-#include "platform/MenuItem.h"
-#include "platform/RefPtr.h"
-#include "platform/Widget.h"
+#include "platform/content/Menu.h"
+#include "platform/content/MenuItem.h"
+#include "platform/runtime/RefPtr.h"
+#include "platform/content/Widget.h"
 #include "platform/testkit/Harness.h"
 
 namespace plat::testkit {

@@ -1,16 +1,16 @@
 #include "platform/testkit/Harness.h"
 
-#include "platform/Application.h"
-#include "platform/ContentReset.h"
-#include "platform/FileUtils.h"
-#include "platform/JavaBridge.h"
-#include "platform/JavaNatives.h"
-#include "platform/KeyHandler.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
-#include "platform/ScriptedJavaBridge.h"
-#include "platform/Stage.h"
+#include "platform/runtime/Application.h"
+#include "platform/content/ContentReset.h"
+#include "platform/runtime/FileUtils.h"
+#include "platform/java/JavaBridge.h"
+#include "platform/java/JavaNatives.h"
+#include "platform/runtime/KeyHandler.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Node.h"
+#include "platform/runtime/Scene.h"
+#include "platform/java/ScriptedJavaBridge.h"
+#include "platform/runtime/Stage.h"
 
 #include <algorithm>
 #include <charconv>

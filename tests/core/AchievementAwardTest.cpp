@@ -1,5 +1,5 @@
 #include "core/BrimoManager.h"
-#include "platform/Stage.h"
+#include "platform/runtime/Stage.h"
 #include "progress/PlayerProfile.h"
 #include "support/GameTest.h"
 

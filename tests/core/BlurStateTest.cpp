@@ -1,7 +1,7 @@
 #include "core/BrimoManager.h"
 
 #include "level/LevelTestText.h"
-#include "platform/ShaderProgram.h"
+#include "platform/content/ShaderProgram.h"
 #include "support/GameTest.h"
 
 #include <gtest/gtest.h>

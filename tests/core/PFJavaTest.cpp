@@ -1,6 +1,6 @@
 #include "core/PFJava.h"
 
-#include "platform/ScriptedJavaBridge.h"
+#include "platform/java/ScriptedJavaBridge.h"
 #include "platform/testkit/Harness.h"
 
 #include <gtest/gtest.h>

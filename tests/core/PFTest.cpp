@@ -1,6 +1,6 @@
 #include "core/PF.h"
 #include "core/RandomSource.h"
-#include "platform/FileUtils.h"
+#include "platform/runtime/FileUtils.h"
 #include "platform/testkit/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "host/ScriptRunner.h"
-#include "platform/Audio.h"
-#include "platform/Button.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
-#include "platform/ScriptedJavaBridge.h"
-#include "platform/Stage.h"
+#include "platform/content/Audio.h"
+#include "platform/content/Button.h"
+#include "platform/runtime/Node.h"
+#include "platform/runtime/Scene.h"
+#include "platform/java/ScriptedJavaBridge.h"
+#include "platform/runtime/Stage.h"
 #include "platform/testkit/Harness.h"
 
 #include <gtest/gtest.h>

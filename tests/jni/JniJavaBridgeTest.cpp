@@ -1,7 +1,7 @@
 #include "platform/jni/JniJavaBridge.h"
 #include "core/PFJava.h"
-#include "platform/JavaNatives.h"
-#include "platform/Stage.h"
+#include "platform/java/JavaNatives.h"
+#include "platform/runtime/Stage.h"
 #include "platform/jni/JniNatives.h"
 #include "platform/testkit/Harness.h"
 

@@ -3,7 +3,7 @@
 #include "core/RandomSource.h"
 #include "level/LevelTargets.h"
 #include "level/LevelTestText.h"
-#include "platform/FileUtils.h"
+#include "platform/runtime/FileUtils.h"
 
 #include <gtest/gtest.h>
 

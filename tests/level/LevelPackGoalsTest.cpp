@@ -5,7 +5,7 @@
 #include "level/LevelModel.h"
 #include "level/LevelTargets.h"
 #include "level/StageLevelList.h"
-#include "platform/FileUtils.h"
+#include "platform/runtime/FileUtils.h"
 #include "support/SaveDirTest.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "core/PF.h"
 #include "level/BoardCell.h"
 #include "level/LevelTargets.h"
-#include "platform/FileUtils.h"
+#include "platform/runtime/FileUtils.h"
 #include "support/Squares.h"
 
 #include <gtest/gtest.h>

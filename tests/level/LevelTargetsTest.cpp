@@ -1,6 +1,6 @@
 #include "level/LevelTargets.h"
 #include "core/PF.h"
-#include "platform/FileUtils.h"
+#include "platform/runtime/FileUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/PF.h"
-#include "platform/FileUtils.h"
+#include "platform/runtime/FileUtils.h"
 
 #include <cstdio>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Stage.h"
+#include "platform/runtime/Stage.h"
 #include "progress/PlayerProfile.h"
 #include "support/GameTest.h"
 

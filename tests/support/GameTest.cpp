@@ -2,7 +2,7 @@
 
 #include "core/BrimoManager.h"
 #include "core/RandomSource.h"
-#include "platform/FileUtils.h"
+#include "platform/runtime/FileUtils.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,0 +1,14 @@
+#include "platform/content/BitmapLabel.h"
+
+#include "platform/runtime/FileUtils.h"
+
+namespace plat {
+
+bool BitmapLabel::init(const std::string& text, const std::string& font_file) {
+    if (!FileUtils::get().exists(font_file)) return false;
+    text_ = text;
+    font_ = font_file;
+    return true;
+}
+
+} // namespace plat

@@ -1,0 +1,192 @@
+#include "platform/content/SkeletonNode.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace plat {
+namespace {
+
+constexpr double time_epsilon = 1e-6;
+constexpr double never = std::numeric_limits<double>::infinity();
+
+} // namespace
+
+bool SkeletonNode::init(std::shared_ptr<const SkeletonData> data, float scale) {
+    if (!data) return false;
+    data_ = std::move(data);
+    scale_ = scale;
+    for (const auto& slot : data_->of_slots())
+        attachments_[slot.name] = slot.attachment;
+    register_content_time("skeleton", this);
+    return true;
+}
+
+SkeletonNode::Entry SkeletonNode::make_entry(const std::string& name, bool loop,
+                                             float delay) const {
+    Entry e;
+    e.name = name;
+    e.loop = loop;
+    e.delay = delay;
+    e.duration = data_->of_duration(name);
+    return e;
+}
+
+bool SkeletonNode::set_animation(int track, const std::string& name, bool loop) {
+    if (!has_animation(name)) return false;
+    Track& t = tracks_[track];
+    t.queue.clear();
+    t.current = make_entry(name, loop, 0);
+    t.changes = ++change_serial_;
+    started_.push_back(name);
+    return true;
+}
+
+bool SkeletonNode::add_animation(int track, const std::string& name, bool loop, float delay) {
+    if (!has_animation(name)) return false;
+    Track& t = tracks_[track];
+    if (!t.current && t.queue.empty() && delay <= 0) {
+        t.current = make_entry(name, loop, delay);
+        t.changes = ++change_serial_;
+        started_.push_back(name);
+        return true;
+    }
+    if (!t.current && t.queue.empty()) t.idle = 0;
+    t.queue.push_back(make_entry(name, loop, delay));
+    return true;
+}
+
+void SkeletonNode::start_next(Track& track) {
+    track.current = track.queue.front();
+    track.queue.pop_front();
+    started_.push_back(track.current->name);
+}
+
+std::string SkeletonNode::current_animation(int track) const {
+    auto it = tracks_.find(track);
+    return it != tracks_.end() && it->second.current ? it->second.current->name : "";
+}
+
+bool SkeletonNode::is_looping(int track) const {
+    auto it = tracks_.find(track);
+    return it != tracks_.end() && it->second.current && it->second.current->loop;
+}
+
+float SkeletonNode::track_time(int track) const {
+    auto it = tracks_.find(track);
+    return it != tracks_.end() && it->second.current ? float(it->second.current->time) : 0.f;
+}
+
+std::size_t SkeletonNode::queued_count(int track) const {
+    auto it = tracks_.find(track);
+    return it == tracks_.end() ? 0 : it->second.queue.size();
+}
+
+float SkeletonNode::mix(const std::string& from, const std::string& to) const {
+    auto it = mixes_.find({from, to});
+    return it == mixes_.end() ? 0.f : it->second;
+}
+
+bool SkeletonNode::set_skin(const std::string& name) {
+    if (!data_->has_skin(name)) return false;
+    skin_ = name;
+    return true;
+}
+
+bool SkeletonNode::set_attachment(const std::string& slot, const std::string& attachment) {
+    int index = data_->find_slot(slot);
+    if (index < 0) return false;
+    bool known = attachment.empty() || attachment == data_->of_slots()[index].attachment ||
+                 data_->has_attachment(skin_, slot, attachment);
+    if (!known) return false;
+    attachments_[slot] = attachment;
+    return true;
+}
+
+std::string SkeletonNode::attachment(const std::string& slot) const {
+    auto it = attachments_.find(slot);
+    return it == attachments_.end() ? "" : it->second;
+}
+
+std::optional<Vec2> SkeletonNode::bone_position(const std::string& bone) const {
+    float x = 0, y = 0;
+    if (!data_->of_bone_position(bone, x, y)) return std::nullopt;
+    return Vec2{x * scale_, y * scale_};
+}
+
+void SkeletonNode::advance_content_time(float dt) {
+    double scaled = double(dt) * time_scale_;
+    if (!(scaled > 0)) return;
+    std::vector<int> indices;
+    for (const auto& [index, track] : tracks_)
+        indices.push_back(index);
+    for (int index : indices)
+        advance_track(index, scaled);
+}
+
+void SkeletonNode::advance_track(int index, double dt) {
+    // Each turn ends a pass or starts a queued animation; the bound keeps zero-length loops
+    // to a pass per frame.
+    for (int turn = 0; turn < 64; ++turn) {
+        auto it = tracks_.find(index);
+        if (it == tracks_.end()) return;
+        Track& track = it->second;
+        if (!track.current) {
+            if (track.queue.empty()) return;
+            double wait = std::max(0.0, track.queue.front().delay - track.idle);
+            if (dt + time_epsilon < wait) {
+                track.idle += dt;
+                return;
+            }
+            dt = std::max(0.0, dt - wait);
+            track.idle = 0;
+            start_next(track);
+            continue;
+        }
+        Entry& c = *track.current;
+        bool held = !c.loop && c.passes > 0;
+        double until_end = held ? never : c.duration - c.pass_time;
+        double until_next = never;
+        if (!track.queue.empty()) {
+            const Entry& next = track.queue.front();
+            until_next =
+                next.delay > 0 ? std::max(0.0, next.delay - c.time) : (held ? 0.0 : until_end);
+        }
+        if (dt + time_epsilon < until_end && dt + time_epsilon < until_next) {
+            c.time += dt;
+            c.pass_time += dt;
+            return;
+        }
+        if (until_end <= until_next) {
+            double used = std::max(0.0, until_end);
+            dt = std::max(0.0, dt - used);
+            c.time += used;
+            bool zero_length_loop = c.loop && c.duration <= time_epsilon;
+            if (!end_pass(index, track)) return;
+            if (zero_length_loop) return;
+            continue;
+        }
+        double used = std::max(0.0, until_next);
+        dt = std::max(0.0, dt - used);
+        c.time += used;
+        c.pass_time += used;
+        start_next(track);
+    }
+}
+
+bool SkeletonNode::end_pass(int index, Track& track) {
+    Entry& c = *track.current;
+    c.passes += 1;
+    c.pass_time = c.loop ? 0.0 : c.duration;
+    std::string name = c.name;
+    int passes = c.passes;
+    bool next_waits_for_end = !track.queue.empty() && track.queue.front().delay <= 0;
+    std::uint64_t changes = track.changes;
+    auto listener = listener_;
+    if (listener) listener(index, name, passes);
+    auto it = tracks_.find(index);
+    if (it == tracks_.end() || it->second.changes != changes) return false;
+    if (next_waits_for_end && !it->second.queue.empty()) start_next(it->second);
+    return true;
+}
+
+} // namespace plat

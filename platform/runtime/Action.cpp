@@ -1,0 +1,11 @@
+#include "platform/runtime/Action.h"
+
+namespace plat {
+
+void Action::start_with_target(Node* target) {
+    target_ = target;
+    stopped_ = false;
+    ++starts_;
+}
+
+} // namespace plat

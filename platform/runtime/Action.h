@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/runtime/Ref.h"
+
+#include <cstdint>
+
+namespace plat {
+
+class Node;
+
+// Something that changes a node over time, run through Node::run_action and stepped once per
+// frame by the ActionManager. Composite actions (sequence, spawn, repeat, easing) step their
+// children themselves.
+//
+// Time: `advance(dt)` consumes time and returns what is left over once the action completes,
+// so that a sequence hands the rest of a frame to its next child.
+class Action : public Ref {
+public:
+    static constexpr int no_tag = -1;
+    // Completion tolerance: an action whose accumulated time is within this of its duration
+    // has completed.
+    static constexpr double epsilon = 1e-6;
+
+    int tag() const { return tag_; }
+    void set_tag(int tag) { tag_ = tag; }
+    Node* target() const { return target_; }
+
+    // Total run time in seconds: 0 for instant actions, infinite for endless ones.
+    virtual double duration() const { return 0; }
+    // Begins (or restarts) a run on the node: records the node's start state.
+    virtual void start_with_target(Node* target);
+    // Advances by dt seconds; returns the leftover time once done, 0 while running.
+    virtual double advance(double dt) = 0;
+    virtual bool is_done() const = 0;
+    // Called once when the action completes or is stopped; a stopped action does nothing more.
+    virtual void stop() { stopped_ = true; }
+    bool is_stopped() const { return stopped_; }
+
+protected:
+    // Counts the starts. A group compares it around a child's step: when a child's callback
+    // has run the group again, the old run goes no further (the new one starts next frame).
+    std::uint64_t start_count() const { return starts_; }
+
+private:
+    friend class ActionManager;
+
+    Node* target_ = nullptr;
+    int tag_ = no_tag;
+    bool stopped_ = false;
+    std::uint64_t starts_ = 0;
+    std::uint64_t run_serial_ = 0; // the manager's entry for the current run; 0 when not run
+    Node* run_target_ = nullptr;   // the node it was run on (a group may turn `target_` away)
+};
+
+} // namespace plat

@@ -1,0 +1,91 @@
+#include "platform/runtime/ActionManager.h"
+
+#include "platform/runtime/Action.h"
+#include "platform/runtime/Node.h"
+
+#include <algorithm>
+
+namespace plat {
+
+bool ActionManager::is_active(const Entry& entry) {
+    return entry.action->run_serial_ == entry.serial;
+}
+
+void ActionManager::add(Action* action, Node* target) {
+    if (!action || !target) return;
+    RefPtr<Action> keep(action);
+    if (action->run_serial_ != 0) stop(action);
+    action->run_serial_ = ++next_serial_;
+    action->run_target_ = target;
+    target->actions_.push_back(action);
+    entries_.push_back({action, target, action->run_serial_, next_frame_});
+    action->start_with_target(target);
+}
+
+void ActionManager::retire(Action* action) {
+    auto& list = action->run_target_->actions_;
+    list.erase(std::find(list.begin(), list.end(), action));
+    action->run_serial_ = 0;
+    action->run_target_ = nullptr;
+    has_retired_ = true;
+    action->stop();
+}
+
+void ActionManager::stop(Action* action) {
+    if (!action || action->run_serial_ == 0) return;
+    RefPtr<Action> keep(action);
+    retire(action);
+    compact();
+}
+
+void ActionManager::stop_all(Node* target) {
+    if (!target || target->actions_.empty()) return;
+    RefPtr<Node> keep(target);
+    while (!target->actions_.empty()) {
+        RefPtr<Action> action(target->actions_.front());
+        retire(action.get());
+    }
+    compact();
+}
+
+std::size_t ActionManager::count() const {
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), is_active));
+}
+
+void ActionManager::step(double dt, std::uint64_t frame) {
+    stepping_ = true;
+    next_frame_ = frame + 1;
+    // Entries added during the loop are appended and belong to the next frame. No entry is
+    // erased while stepping, so its references keep the action and its node alive.
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& entry = entries_[i];
+        if (!is_active(entry) || entry.first_frame > frame || !entry.target->is_running()) continue;
+        Action* action = entry.action.get();
+        const std::uint64_t serial = entry.serial;
+        action->advance(dt);
+        if (action->run_serial_ == serial && action->is_done()) retire(action);
+    }
+    stepping_ = false;
+    compact();
+}
+
+void ActionManager::compact() {
+    if (stepping_ || !has_retired_) return;
+    has_retired_ = false;
+    // Finished entries are moved out before they are released: releasing may delete nodes,
+    // whose destructors come back here.
+    std::vector<Entry> finished;
+    auto live_end = std::stable_partition(entries_.begin(), entries_.end(), is_active);
+    std::move(live_end, entries_.end(), std::back_inserter(finished));
+    entries_.erase(live_end, entries_.end());
+}
+
+void ActionManager::clear() {
+    std::vector<Entry> all;
+    all.swap(entries_);
+    for (const Entry& entry : all)
+        if (is_active(entry)) retire(entry.action.get());
+    next_frame_ = 1;
+}
+
+} // namespace plat

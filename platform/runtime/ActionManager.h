@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/runtime/Action.h"
+#include "platform/runtime/Node.h"
+#include "platform/runtime/RefPtr.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace plat {
+
+// Steps every running action once per frame, in the global order the actions were started.
+// An action and its node are retained while the action runs. Actions of a node that is not
+// running are suspended; an action started during a frame is first stepped in the next one;
+// a stopped action is never stepped again.
+class ActionManager {
+public:
+    void add(Action* action, Node* target);
+    void stop(Action* action);
+    void stop_all(Node* target);
+    std::size_t count() const;
+    void step(double dt, std::uint64_t frame);
+    // Drops every action (used by resets).
+    void clear();
+
+private:
+    struct Entry {
+        RefPtr<Action> action;
+        RefPtr<Node> target;
+        std::uint64_t serial;
+        std::uint64_t first_frame;
+    };
+    static bool is_active(const Entry& entry);
+    void retire(Action* action);
+    void compact();
+
+    std::vector<Entry> entries_;
+    std::uint64_t next_serial_ = 0;
+    std::uint64_t next_frame_ = 1;
+    bool stepping_ = false;
+    bool has_retired_ = false;
+};
+
+} // namespace plat

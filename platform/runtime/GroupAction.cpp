@@ -1,0 +1,11 @@
+#include "platform/runtime/GroupAction.h"
+
+namespace plat {
+
+bool GroupAction::init(const std::vector<Action*>& actions) {
+    for (Action* action : actions)
+        if (action) actions_.emplace_back(action);
+    return true;
+}
+
+} // namespace plat

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/runtime/Action.h"
+
+#include <functional>
+
+namespace plat {
+
+// An action that does one thing to its node and is done: call, place, show, hide,
+// remove-self. It takes no time, so a sequence goes straight on to its next child.
+class InstantAction : public Action {
+public:
+    using Effect = std::function<void(Node*)>;
+
+    static InstantAction* create(Effect effect) {
+        return plat::create<InstantAction>(std::move(effect));
+    }
+    bool init(Effect effect);
+
+    void start_with_target(Node* target) override;
+    double advance(double dt) override;
+    bool is_done() const override { return done_; }
+
+private:
+    Effect effect_;
+    bool done_ = false;
+};
+
+} // namespace plat

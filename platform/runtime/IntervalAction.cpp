@@ -1,0 +1,32 @@
+#include "platform/runtime/IntervalAction.h"
+
+#include <algorithm>
+
+namespace plat {
+
+bool IntervalAction::init(float duration) {
+    duration_ = std::max(0.0f, duration);
+    return true;
+}
+
+void IntervalAction::start_with_target(Node* target) {
+    Action::start_with_target(target);
+    elapsed_ = 0;
+    done_ = false;
+}
+
+double IntervalAction::advance(double dt) {
+    if (done_ || is_stopped()) return dt;
+    elapsed_ += dt;
+    if (elapsed_ + epsilon < duration_) {
+        update(static_cast<float>(elapsed_ / duration_));
+        return 0;
+    }
+    const double leftover = std::max(0.0, elapsed_ - duration_);
+    elapsed_ = duration_;
+    done_ = true;
+    update(1.0f);
+    return leftover;
+}
+
+} // namespace plat

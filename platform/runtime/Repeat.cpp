@@ -1,0 +1,45 @@
+#include "platform/runtime/Repeat.h"
+
+#include <limits>
+
+namespace plat {
+
+bool Repeat::init(Action* action, int times) {
+    if (!action) return false;
+    action_ = action;
+    times_ = times < 0 ? forever : times;
+    return true;
+}
+
+double Repeat::duration() const {
+    if (times_ == forever) return std::numeric_limits<double>::infinity();
+    return action_->duration() * times_;
+}
+
+void Repeat::start_with_target(Node* target) {
+    Action::start_with_target(target);
+    done_ = 0;
+    if (times_ != 0) action_->start_with_target(target);
+}
+
+double Repeat::advance(double dt) {
+    const std::uint64_t run = start_count();
+    while (!is_stopped() && !is_done()) {
+        dt = action_->advance(dt);
+        if (is_stopped() || start_count() != run || !action_->is_done()) return 0;
+        action_->stop();
+        ++done_;
+        if (is_done()) break;
+        action_->start_with_target(target());
+        if (times_ == forever && action_->duration() <= epsilon) return 0;
+    }
+    return is_stopped() ? 0 : dt;
+}
+
+void Repeat::stop() {
+    if (is_stopped()) return;
+    Action::stop();
+    if (!is_done()) action_->stop();
+}
+
+} // namespace plat

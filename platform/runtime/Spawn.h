@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/runtime/GroupAction.h"
+
+namespace plat {
+
+// Runs its actions together; done when the longest is done.
+class Spawn : public GroupAction {
+public:
+    double duration() const override;
+    void start_with_target(Node* target) override;
+    double advance(double dt) override;
+    bool is_done() const override;
+    void stop() override;
+};
+
+} // namespace plat
