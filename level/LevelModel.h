@@ -111,7 +111,7 @@ public:
     // Squares visited by of_get_from_point's column scans.
     std::int64_t from_point_steps = 0;
 
-    // ===== Square tests, lists and goal pickers (LevelModelBoardQueries.cpp) =====
+    // ===== Square tests, lists and goal pickers (LevelModelSquareLists.cpp) =====
 
     // Row-major positions of the squares for which test(square, position) holds.
     template <class Test> std::vector<GridPos> of_collect(Test test) const {
@@ -201,7 +201,7 @@ public:
     // without the score goal when two or more goals are shown.
     void of_fill_level_targets(const std::string& text, LevelTargets& targets) const;
 
-    // ===== Board queries (LevelModelQueries.cpp) =====
+    // ===== Colour matrix, squares to clear and same-colour aims (LevelModelColourQueries.cpp) =====
 
     // The colour 0..7 of every square (-1 where none), indexed [row][col].
     Matrix<int> of_get_color_matrix() const;
