@@ -128,7 +128,8 @@ TEST_F(TaskRewardFuzzTest, DeepNestingAndHugeNumbersLoadAsNothing) {
     }
     load(R"({"star": [{"target": 1e300}, {"target": -99999999999999999999}, {"target": 2.0}]})",
          R"({"star": [{"target": 1e300, "have_reward": true}]})");
-    EXPECT_EQ(g->task_book->star_tasks.size(), 1u) << "targets that are no 32-bit integers count as missing";
+    EXPECT_EQ(g->task_book->star_tasks.size(), 1u)
+        << "targets that are no 32-bit integers count as missing";
 }
 
 } // namespace
