@@ -137,7 +137,10 @@ protected:
                  .empty();
         if (spawner) return true;
         const bool goods = material.spawn_type == Cell::SPAWN_GOODS;
-        if (goods && !model().has_goods_spawner) return true; // the refill's top-up
+        const int fruit = material.goal == TargetSlot::target_s12
+                              ? g->refill_generator->radio_fruit_12
+                              : g->refill_generator->radio_fruit_13;
+        if (goods && !model().has_goods_spawner && fruit >= 0) return true; // the top-up
         if (material.goal == TargetSlot::target_chocolate && count_effective(model(), material.is))
             return true;
         for (int i = 0; i < 3000; ++i)
