@@ -13,12 +13,12 @@ std::string LevelAuthoring::of_read_bounded(const std::string& path) {
     const std::string full = files.full_path(path);
     if (full.empty()) return "";
     // Assets supplied from memory have no file to measure.
-    if (full.rfind(plat::FileUtils::overlay_prefix, 0) == 0) return files.read_text(full);
-    std::error_code error;
-    if (!fs::is_regular_file(full, error)) return "";
-    const auto size = fs::file_size(full, error);
-    if (error || size > kMaxInputBytes) return "";
-    return files.read_text(full);
+    if (full.rfind(plat::FileUtils::overlay_prefix, 0) != 0) {
+        std::error_code error;
+        const auto size = fs::file_size(full, error);
+        if (error || size > kMaxInputBytes) return "";
+    }
+    return files.read_text(path);
 }
 
 void LevelAuthoring::of_write_file(Writes& writes, const std::string& name,

@@ -94,6 +94,15 @@ struct Options {
     std::vector<std::string> command;
 };
 
+// The number of words each subcommand takes, itself included.
+bool is_command(const std::vector<std::string>& command) {
+    if (command.empty()) return false;
+    const std::string& what = command[0];
+    if (what == "encode") return command.size() == 2;
+    if (what == "tmx") return command.size() == 3;
+    return command.size() == 1 && (what == "convert" || what == "reorder" || what == "report");
+}
+
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -110,17 +119,17 @@ bool parse(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    return !o.command.empty();
+    return is_command(o.command);
 }
 
 int run(const std::vector<std::string>& command) {
     const std::string& what = command[0];
-    if (what == "encode" && command.size() == 2) {
+    if (what == "encode") {
         const std::string text = read_input(command[1]);
         if (text.empty()) return fail("cannot read " + command[1]);
         return report(encode(command[1], text));
     }
-    if (what == "tmx" && command.size() == 3) {
+    if (what == "tmx") {
         const std::string tmx = read_input(command[2]);
         if (tmx.empty()) return fail("cannot read " + command[2]);
         std::string section;
@@ -130,11 +139,9 @@ int run(const std::vector<std::string>& command) {
         LevelAuthoring::of_write_file(writes, "level/" + command[1] + ".section", section);
         return report(writes);
     }
-    if (command.size() != 1) return usage();
     if (what == "convert") return report(LevelAuthoring::of_convert_all_levels());
     if (what == "reorder") return report(LevelAuthoring::of_save_new_level_order());
-    if (what == "report") return report(LevelAuthoring::of_save_level_feature_report());
-    return usage();
+    return report(LevelAuthoring::of_save_level_feature_report());
 }
 
 } // namespace
