@@ -19,54 +19,42 @@ std::string default_grid(const std::string& line) {
     return grid;
 }
 
-const std::string& zero_digits() {
-    static const std::string grid = default_grid("000000000");
-    return grid;
-}
-const std::string& letter_z() {
-    static const std::string grid = default_grid("zzzzzzzzz");
-    return grid;
-}
-const std::string& minus_ones() {
-    static const std::string grid = default_grid("-1,-1,-1,-1,-1,-1,-1,-1,-1");
-    return grid;
-}
-const std::string& zero_list() {
-    static const std::string grid = default_grid("0,0,0,0,0,0,0,0,0");
-    return grid;
-}
-
 // Board sections whose default 9 x 9 grid the readers fall back to anyway.
+constexpr const char* kZeroDigits = "000000000";
+constexpr const char* kLetterZ = "zzzzzzzzz";
+constexpr const char* kMinusOnes = "-1,-1,-1,-1,-1,-1,-1,-1,-1";
+constexpr const char* kZeroList = "0,0,0,0,0,0,0,0,0";
+
 struct DefaultGrid {
     const char* name;
-    const std::string& (*grid)();
+    const char* line; // each of the nine lines
 };
 const DefaultGrid kDefaultGrids[] = {
-    {"firefly", zero_digits},
-    {"oil", zero_digits},
-    {"lock", zero_digits},
-    {"bigstone", zero_digits},
-    {"lotus", zero_digits},
-    {"collect_type", zero_digits},
-    {"moveoil", zero_digits},
-    {"haveobstacle", zero_digits},
-    {"havetool", zero_digits},
-    {"havechocolate", zero_digits},
-    {"hard_move_stone", zero_digits},
-    {"move_static_stone", zero_digits},
-    {"mushroom", zero_digits},
-    {"hardstone", zero_digits},
-    {"charge_tool", zero_digits},
-    {"factory_symbol", letter_z},
-    {"color2", minus_ones},
-    {"wind", zero_digits},
-    {"coin", zero_digits},
-    {"timer", zero_list},
-    {"tool", zero_list},
-    {"stone_0_color", letter_z},
-    {"footcloth", zero_digits},
-    {"jelly_bear", zero_digits},
-    {"jelly", zero_digits},
+    {"firefly", kZeroDigits},
+    {"oil", kZeroDigits},
+    {"lock", kZeroDigits},
+    {"bigstone", kZeroDigits},
+    {"lotus", kZeroDigits},
+    {"collect_type", kZeroDigits},
+    {"moveoil", kZeroDigits},
+    {"haveobstacle", kZeroDigits},
+    {"havetool", kZeroDigits},
+    {"havechocolate", kZeroDigits},
+    {"hard_move_stone", kZeroDigits},
+    {"move_static_stone", kZeroDigits},
+    {"mushroom", kZeroDigits},
+    {"hardstone", kZeroDigits},
+    {"charge_tool", kZeroDigits},
+    {"factory_symbol", kLetterZ},
+    {"color2", kMinusOnes},
+    {"wind", kZeroDigits},
+    {"coin", kZeroDigits},
+    {"timer", kZeroList},
+    {"tool", kZeroList},
+    {"stone_0_color", kLetterZ},
+    {"footcloth", kZeroDigits},
+    {"jelly_bear", kZeroDigits},
+    {"jelly", kZeroDigits},
 };
 
 // Keys whose value 0 is their default. The zero records of "target_s6" and "target_s7" are
@@ -237,7 +225,7 @@ std::string filler_line() {
 
 void LevelAuthoring::of_create_new_screen_data_encode_level(std::string& text) {
     for (const DefaultGrid& section : kDefaultGrids)
-        remove_record(text, section.name, section.grid());
+        remove_record(text, section.name, default_grid(section.line));
     for (const char* key : kZeroKeys)
         remove_record(text, key, "0");
     PF::format_string(text);
