@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr const char* kVideoCountFile = "_qqq_vvv_kkk_ccc_ddd_0684";
 constexpr const char* kMagicUseCountFile = "_qqq_vvv_kkk_ccc_ddd_0685";
 
 // A counter file holds one decimal number; missing, negative or non-numeric reads as 0.
@@ -23,7 +24,16 @@ void raise_counter(int& counter, const char* file) {
 } // namespace
 
 void TaskRewardBook::of_load() {
+    of_load_video_count();
     of_load_magic_use_count();
+}
+
+void TaskRewardBook::of_load_video_count() {
+    video_count = read_counter(kVideoCountFile);
+}
+
+void TaskRewardBook::of_add_video_count() {
+    raise_counter(video_count, kVideoCountFile);
 }
 
 void TaskRewardBook::of_load_magic_use_count() {

@@ -8,10 +8,15 @@ public:
 
     // Reads the book's saved state; called once by the manager's start-up.
     void of_load();
+    void of_load_video_count();
     void of_load_magic_use_count();
+    // One more rewarded video started; written at once.
+    void of_add_video_count();
     // One more booster used; written at once.
     void of_add_magic_use_count();
 
+    // Rewarded videos started; file "_qqq_vvv_kkk_ccc_ddd_0684".
+    int video_count = 0;
     // Boosters used; file "_qqq_vvv_kkk_ccc_ddd_0685".
     int magic_use_count = 0;
 };
