@@ -95,6 +95,10 @@ public:
     // Counts the event in its own counter file ("event_time_" + name), then records a
     // "function_event" for it.
     void of_adjust_event_time(const std::string& name);
+    // Today as a YYYYMMDD number: a fixed day on a tiny screen, where the Java side is not
+    // asked, else the Java side's (0 when its method is missing).
+    std::int64_t of_today_number() const;
+    static constexpr std::int64_t tiny_screen_day = 20000101;
     // Whether the rewarded video of the placement may play now, for the current level.
     bool of_video_can_play(const std::string& placement) const;
     // Starts the rewarded video: the profile's video state becomes playing from now, the task

@@ -24,6 +24,10 @@ void BrimoManager::of_adjust_event_time(const std::string& name) {
     of_track_function(name);
 }
 
+std::int64_t BrimoManager::of_today_number() const {
+    return is_tiny_screen() ? tiny_screen_day : PFJava::of_get_today_number();
+}
+
 bool BrimoManager::of_video_can_play(const std::string& placement) const {
     if (placement == kFinishVideo && current_level < kFinishVideoFirstLevel) return false;
     return PFJava::cpp_func_of_can_play_ad_video(placement, current_level) == 1;

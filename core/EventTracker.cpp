@@ -11,8 +11,6 @@
 
 namespace {
 
-// The day number reported on screens too small for the Java side's date.
-constexpr std::int64_t kTinyScreenDay = 20000101;
 constexpr const char* kVersionWhenMissing = "1.001.5066";
 constexpr const char* kAdjustSeparator = "+:::::+";
 constexpr std::size_t kAdjustPieces = 5;
@@ -64,7 +62,7 @@ void EventTracker::of_load() {
         this->*entry.field = PF::key_format(text, entry.key);
     if (first_open_time.empty()) first_open_time = PF::tostring(now_seconds());
     if (!install_date.empty() && !install_version.empty()) return;
-    install_date = PF::tostring(of_day_number());
+    install_date = PF::tostring(g->of_today_number());
     // The version is stored in the state file, so it may not carry the file's tags.
     install_version = PF::of_plain_field(PFJava::of_static_app_version_name(kVersionWhenMissing));
     of_save();
@@ -110,7 +108,7 @@ std::int64_t EventTracker::of_raise_counter_file(const std::string& name) {
 }
 
 void EventTracker::of_count_level_played() const {
-    const std::int64_t day = of_day_number();
+    const std::int64_t day = g->of_today_number();
     const std::int64_t total = of_raise_counter_file(kLevelsPlayedTotalFile);
     const std::int64_t today = of_raise_counter_file(kLevelsPlayedTodayFile + PF::tostring(day));
     const std::int64_t since_first_open = PSat::sub(now_seconds(), PF::to_int64(first_open_time));
@@ -126,8 +124,4 @@ void EventTracker::of_track_continue_count() const {
         kContinueMilestones.end())
         PFJava::of_adjust_track("continue_tool_ck" + PF::tostring(count));
     PF::write_string(kContinueCountFile, PF::tostring(count < INT_MAX ? count + 1 : count));
-}
-
-std::int64_t EventTracker::of_day_number() {
-    return g->is_tiny_screen() ? kTinyScreenDay : PFJava::of_get_today_number();
 }

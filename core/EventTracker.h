@@ -98,6 +98,4 @@ public:
 private:
     // Sends the event's record: the common block, then its own lines.
     void of_send(const std::string& event, const std::string& lines = "") const;
-    // Today as YYYYMMDD: a fixed day on a tiny screen, else the Java side's (0 when missing).
-    static std::int64_t of_day_number();
 };
