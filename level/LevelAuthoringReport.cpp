@@ -52,7 +52,7 @@ public:
 private:
     static constexpr const char* kFiles[] = {BrimoManager::last_started_level_file,
                                              BrimoManager::last_level_fails_file,
-                                             "_qqq_vvv_kkk_ccc_ddd_0680"};
+                                             EventTracker::file_name};
 
     static std::string of_path(const std::string& name) {
         return plat::FileUtils::get().writable_dir() + name;

@@ -98,7 +98,7 @@ TEST_F(LevelAuthoringReportTest, ThePlayersFilesAndLevelStartFieldsStayAsTheyWer
     use_levels({board_level(), board_level(), board_level()});
     save(BrimoManager::last_started_level_file, "2");
     save(BrimoManager::last_level_fails_file, "4");
-    save("_qqq_vvv_kkk_ccc_ddd_0680", "[max_level]2[max_level]\r\n");
+    save(EventTracker::file_name, "[max_level]2[max_level]\r\n");
     save(g->stage_list->of_get_progress_file(), "1,true,3,900,0,false\n2,true,0,0,0,false\n");
     g->of_load_stage_model("001");
     g->last_started_level = 2;
@@ -127,7 +127,7 @@ TEST_F(LevelAuthoringReportTest, FilesThatDidNotExistDoNotExistAfterwards) {
     report_lines();
     EXPECT_FALSE(has_saved(BrimoManager::last_started_level_file));
     EXPECT_FALSE(has_saved(BrimoManager::last_level_fails_file));
-    EXPECT_FALSE(has_saved("_qqq_vvv_kkk_ccc_ddd_0680"));
+    EXPECT_FALSE(has_saved(EventTracker::file_name));
 }
 
 TEST(LevelAuthoringFeatureList, AnItemIsAddedOnceAndNeverMatchesInsideALongerOne) {
