@@ -1,6 +1,7 @@
 #include "core/EventTracker.h"
 
 #include "core/BrimoManager.h"
+#include "core/PFJava.h"
 
 #include <algorithm>
 
@@ -16,4 +17,8 @@ void EventTracker::of_set_level_start() {
     sub_mode = g->mode_copy;
     level_seconds = 0;
     level_tools_used.clear();
+}
+
+void EventTracker::of_track_error_event(const std::string& info) {
+    PFJava::of_satcic_ostrel_track("error_info=" + info);
 }

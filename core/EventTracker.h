@@ -16,6 +16,9 @@ public:
     // the level in play. Called by the game manager at the end of every successful start.
     void of_set_level_start();
 
+    // An error record ("error_info=" and the text) to the Java side.
+    void of_track_error_event(const std::string& info);
+
     // The highest level number started in the main mode "001", the level started last, and
     // the manager's two mode texts at that start.
     std::int64_t max_level = 0;
