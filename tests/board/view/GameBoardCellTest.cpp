@@ -4,6 +4,7 @@
 #include "level/TargetSlot.h"
 #include "platform/content/SkeletonNode.h"
 #include "platform/content/Sprite.h"
+#include "platform/content/SpriteFrameCache.h"
 #include "platform/java/ScriptedJavaBridge.h"
 #include "platform/runtime/Ref.h"
 #include "support/BoardViewTest.h"
@@ -340,6 +341,19 @@ TEST_F(GameBoardCellTest, ShortPictureNameIsReportedOncePerBoard) {
     ASSERT_NE(piece_at(1, 1), nullptr);
     EXPECT_EQ(piece_at(1, 1)->frame_name, "batch_back_128.png");
     EXPECT_TRUE(board().error_reported);
+}
+
+TEST_F(GameBoardCellTest, MissingFrameLeavesTheSquareEmptyAndIsReportedOnce) {
+    plat::SpriteFrameCache::get().remove("f3.png");
+    plain(2, 2, 3);
+    plain(2, 3, 3);
+    cell(2, 3).coin = 1;
+    open_layer();
+    EXPECT_EQ(piece_at(2, 2), nullptr);
+    EXPECT_EQ(piece_at(2, 3), nullptr);
+    EXPECT_EQ(plat::ScriptedJavaBridge::get().calls_of("of_satcic_ostrel_track").size(), 1u);
+    rebuild(2, 2, 0.3f);
+    EXPECT_EQ(piece_at(2, 2), nullptr);
 }
 
 TEST_F(GameBoardCellTest, SquaresOutsideOrNotInPlayAreLeftAlone) {
