@@ -230,7 +230,9 @@ TEST_F(GameBoardCellTest, SpecialsGetTheirSkeletons) {
         EXPECT_TRUE(skeleton->is_looping());
         EXPECT_EQ(skeleton->skin(), c.skin);
         EXPECT_EQ(skeleton->position(), Vec2(64, 64));
-        if (c.data == &g->symbol_skeletons) EXPECT_EQ(skeleton->name(), "spine_symbol");
+        if (c.data == &g->symbol_skeletons) {
+            EXPECT_EQ(skeleton->name(), "spine_symbol");
+        }
     }
     // The colour bomb's glow shows after 1 s.
     plat::Node* glow = piece_at(4, 4)->children().front();
