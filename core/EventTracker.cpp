@@ -17,3 +17,24 @@ void EventTracker::of_set_level_start() {
     level_seconds = 0;
     level_tools_used.clear();
 }
+
+void EventTracker::of_add_magic_used(const std::string& name) {
+    level_tools_used += name + ",";
+    received.push_back({"of_add_magic_used", name});
+}
+
+void EventTracker::of_track_ad(const std::string& message) {
+    received.push_back({"of_track_ad", message});
+}
+
+void EventTracker::of_track_purchase_verified(const std::string& message) {
+    received.push_back({"of_track_purchase_verified", message});
+}
+
+void EventTracker::of_set_adjust_user_info(const std::string& message) {
+    received.push_back({"of_set_adjust_user_info", message});
+}
+
+void EventTracker::of_track_error_event(const std::string& info) {
+    received.push_back({"of_track_error_event", info});
+}
