@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/java/ScriptedJavaBridge.h"
 #include "platform/runtime/Stage.h"
 #include "progress/PlayerProfile.h"
 #include "support/GameTest.h"
 
 #include <cstdint>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace testsupport {
 
@@ -24,6 +27,17 @@ protected:
     }
     std::int64_t count_of(const std::string& booster) {
         return profile.of_get_magic(booster)->count;
+    }
+    // The first text argument of every call of the Java method carried out, oldest first ("" for
+    // a call without one).
+    static std::vector<std::string> java_texts(const std::string& method) {
+        std::vector<std::string> texts;
+        for (const plat::JavaCall& call : plat::ScriptedJavaBridge::get().calls_of(method)) {
+            const auto* text =
+                call.args.empty() ? nullptr : std::get_if<std::string>(&call.args[0]);
+            texts.push_back(text ? *text : "");
+        }
+        return texts;
     }
 
     PlayerProfile profile;
