@@ -8,7 +8,6 @@
 #include "level/LevelModelDump.h"
 #include "level/LevelTargets.h"
 #include "level/StageLevelList.h"
-#include "progress/PlayerProfile.h"
 
 #include <ostream>
 #include <sstream>
@@ -26,18 +25,6 @@ std::string goals_text(const LevelTargets& targets) {
 std::string budget_text() {
     return g->time_total > 0 ? std::to_string(g->time_total) + " s"
                              : std::to_string(g->moves_total) + " moves";
-}
-
-// The player's economy in one line: coins, lives, the purchase and video states and the
-// boosters' counts.
-std::string profile_text(const PlayerProfile& p) {
-    std::string text = "coins " + std::to_string(p.money1) + ", lives " + std::to_string(p.lives) +
-                       ", buy state " + std::to_string(static_cast<int>(p.buy_state)) +
-                       ", video state " + std::to_string(static_cast<int>(p.video_state)) +
-                       ", boosters";
-    for (const BoosterItem& item : p.magics)
-        text += " " + item.name + " " + std::to_string(item.count);
-    return text;
 }
 
 } // namespace
@@ -58,15 +45,9 @@ void ScriptRunner::do_game(const Words& w) {
                    std::to_string(m.column_count) + ", " + std::to_string(m.color_count) +
                    " colours, " + budget_text() + ", goals" + goals_text(*g->level_targets));
     }
-    PlayerProfile& profile = *g->player_profile;
-    if (what == "profile" && w.size() == 1) return say("game profile: " + profile_text(profile));
-    if (what == "buy" && w.size() == 2) {
-        const auto index = ScriptArgs::count(w[1], 1000000);
-        if (!index) return fail("game buy " + w[1], "a shop row from 0");
-        return say("game buy " + w[1] + ": " + std::to_string(profile.of_buy(*index)));
-    }
-    if (what == "use-magic" && w.size() == 2)
-        return say("game use-magic " + w[1] + ": " + std::to_string(profile.of_use_magic(w[1])));
+    if (what == "daily" || what == "tasks" || what == "streak" || what == "profile" ||
+        what == "buy" || what == "use-magic")
+        return do_game_progress(w);
     if (!g->level_model) return fail("game " + what, "no level started");
     if (what == "board" && w.size() == 1) {
         std::ostringstream text;
@@ -82,7 +63,9 @@ void ScriptRunner::do_game(const Words& w) {
             move += " (" + std::to_string(p.row) + "," + std::to_string(p.col) + ")";
         return say("game hint:" + (move.empty() ? std::string(" none") : move));
     }
-    fail("game " + what, "usage: game init|start LEVEL|board|hint|profile|buy ROW|use-magic NAME");
+    fail("game " + what,
+         "usage: game init|start LEVEL|board|hint|daily|tasks|streak ...|profile|buy "
+         "ROW|use-magic NAME");
 }
 
 } // namespace host
