@@ -27,8 +27,13 @@ void BoosterItem::of_load(const std::string& profile_text) {
 
 namespace {
 
-// The selection effect's node inside "node_magic_selected", replaced at each refresh.
+// The selection effect's node inside "node_magic_selected", replaced at each refresh: the
+// bomb's own, and one for every other booster.
 constexpr const char* kSelectedEffectName = "eff_magic_selected";
+constexpr const char* kBombEffect =
+    "csb_tandrel/qvk_effect_2021/eff_magic/eff_tool_bomb_selected.csb";
+constexpr const char* kOtherEffect =
+    "csb_tandrel/qvk_effect_2021/eff_magic/eff_tool_hammer_selected.csb";
 
 void show(plat::Node* widget, const char* child, bool shown) {
     if (plat::Node* node = widget->find(child)) node->set_visible(shown);
@@ -63,11 +68,7 @@ void BoosterItem::of_update_icon_view() {
     }
     if (display_mode != 1) return;
     if (plat::Node* selected_node = widget->find("node_magic_selected")) {
-        play_looping_effect(selected_node,
-                            name == "bomb"
-                                ? "csb_tandrel/qvk_effect_2021/eff_magic/eff_tool_bomb_selected.csb"
-                                : "csb_tandrel/qvk_effect_2021/eff_magic/"
-                                  "eff_tool_hammer_selected.csb");
+        play_looping_effect(selected_node, name == "bomb" ? kBombEffect : kOtherEffect);
     }
 }
 
