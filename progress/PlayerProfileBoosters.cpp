@@ -5,7 +5,6 @@
 #include "core/PF.h"
 #include "core/PFJava.h"
 #include "core/RandomSource.h"
-#include "core/Saturating.h"
 
 #include <algorithm>
 #include <iterator>
@@ -102,14 +101,13 @@ void PlayerProfile::of_add_after_use_tool(const std::string& name) {
         name == "beforesame" || name == "beforebombbomb" || name == "beforelineline";
     const bool game = name == "hammer" || name == "bomb";
     if (!before && !game) return;
-    const char* file = before ? kBeforeUseFile : kGameUseFile;
-    const std::int64_t count = PSat::add(PF::to_int64(PF::read_string(file)), 1);
+    const std::int64_t count =
+        EventTracker::of_raise_counter_file(before ? kBeforeUseFile : kGameUseFile);
     if (before) {
         of_track_after_use_tool_before(count);
     } else {
         of_track_after_use_tool_game(count);
     }
-    PF::write_string(file, PF::tostring(count));
 }
 
 void PlayerProfile::of_track_after_use_tool_before(std::int64_t count) {

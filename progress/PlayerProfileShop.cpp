@@ -128,6 +128,5 @@ void PlayerProfile::of_buy_fail() {
 }
 
 void PlayerProfile::of_save_buy_log(const std::string& sku) {
-    const std::int64_t count = PSat::add(PF::to_int64(PF::read_string(sku)), 1);
-    PF::write_string(sku, PF::tostring(count));
+    EventTracker::of_raise_counter_file(sku);
 }

@@ -1,7 +1,6 @@
 #include "JvmTest.h"
 
 #include "core/BrimoManager.h"
-#include "core/EventTracker.h"
 #include "core/NativeEntries.h"
 #include "platform/jni/JniNatives.h"
 #include "progress/PlayerProfile.h"
@@ -56,9 +55,8 @@ TEST_F(NativeEntriesJniTest, AStarterPackBoughtThenAFailureArriveInTheNextStep) 
 TEST_F(NativeEntriesJniTest, AMessageWithAnUnpairedSurrogateArrivesRepaired) {
     ASSERT_TRUE(bridge->call_void("HostActivity", "deliver_broken_message", "()V"));
     harness.step();
-    EXPECT_EQ(g->tracker->received,
-              (std::vector<EventTracker::ReceivedCall>{
-                  {"of_track_error_event", "unknown purchase id: zorvane.c.0099\xEF\xBF\xBD"}}));
+    EXPECT_NE(take_log().find("\nerror_info=unknown purchase id: zorvane.c.0099\xEF\xBF\xBD\r\n"),
+              std::string::npos);
     EXPECT_EQ(profile().buy_state, PurchaseState::failed);
     EXPECT_EQ(profile().money1, 100);
 }

@@ -24,7 +24,13 @@ protected:
             ASSERT_EQ(profile.of_use_magic(name), 1) << name << " use " << i + 1;
     }
     static Strings tokens() { return java_texts("of_adjust_track"); }
-    static std::vector<EventTracker::ReceivedCall> tracked() { return g->tracker->received; }
+    // The booster names of the "tool_use" records sent.
+    static Strings uses_tracked() {
+        Strings names;
+        for (const std::string& record : records_of("tool_use"))
+            names.push_back(value_of(record, "tool_name"));
+        return names;
+    }
 };
 
 TEST_F(PlayerProfileBoosterUseTest, NothingLeftSpendsNothingAndSavesNothing) {
@@ -33,7 +39,7 @@ TEST_F(PlayerProfileBoosterUseTest, NothingLeftSpendsNothingAndSavesNothing) {
     EXPECT_EQ(count_of("hammer"), 0);
     EXPECT_FALSE(has_saved(profile_file));
     EXPECT_FALSE(has_saved(kGameFile));
-    EXPECT_TRUE(tracked().empty());
+    EXPECT_TRUE(uses_tracked().empty());
     EXPECT_EQ(g->tracker->level_tools_used, "");
 }
 
@@ -42,7 +48,7 @@ TEST_F(PlayerProfileBoosterUseTest, SpendingOneSavesReportsAndCountsTheUse) {
     EXPECT_EQ(profile.of_use_magic("bomb"), 1);
     EXPECT_EQ(count_of("bomb"), 2);
     EXPECT_EQ(reloaded().of_get_magic("bomb")->count, 2);
-    EXPECT_EQ(tracked(), (std::vector<EventTracker::ReceivedCall>{{"of_add_magic_used", "bomb"}}));
+    EXPECT_EQ(uses_tracked(), Strings{"bomb"});
     EXPECT_EQ(g->tracker->level_tools_used, "bomb,");
     EXPECT_EQ(saved(kGameFile), "1");
     EXPECT_TRUE(tokens().empty());
@@ -51,8 +57,7 @@ TEST_F(PlayerProfileBoosterUseTest, SpendingOneSavesReportsAndCountsTheUse) {
 TEST_F(PlayerProfileBoosterUseTest, AnUnknownNameSpendsTheFirstBoosterAndCountsNothing) {
     EXPECT_EQ(profile.of_use_magic("rocket"), 1);
     EXPECT_EQ(count_of("hammer"), 0);
-    EXPECT_EQ(tracked(),
-              (std::vector<EventTracker::ReceivedCall>{{"of_add_magic_used", "rocket"}}));
+    EXPECT_EQ(uses_tracked(), Strings{"rocket"});
     EXPECT_FALSE(has_saved(kGameFile));
     EXPECT_FALSE(has_saved(kBeforeFile));
 }

@@ -39,6 +39,20 @@ protected:
         }
         return texts;
     }
+    // The analytics records sent for the event: each record that names it, oldest first.
+    static std::vector<std::string> records_of(const std::string& event) {
+        std::vector<std::string> found;
+        for (const std::string& record : java_texts("of_satcic_ostrel_track"))
+            if (record.find("u_event=" + event + "\r\n") == 0) found.push_back(record);
+        return found;
+    }
+    // The value of the record's line of that name; "?" when it has none.
+    static std::string value_of(const std::string& record, const std::string& name) {
+        const std::size_t at = record.find("\n" + name + "=");
+        if (at == std::string::npos) return "?";
+        const std::size_t from = at + name.size() + 2;
+        return record.substr(from, record.find("\r\n", from) - from);
+    }
 
     PlayerProfile profile;
 };

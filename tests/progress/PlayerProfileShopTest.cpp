@@ -12,7 +12,6 @@ namespace {
 
 using testsupport::PlayerProfileTest;
 using Strings = std::vector<std::string>;
-using Calls = std::vector<EventTracker::ReceivedCall>;
 
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr const char* kStarterPack = "zorvane.p0.0199";
@@ -20,7 +19,6 @@ constexpr const char* kStarterPackFile = "_qqq_vvv_kkk_ccc_ddd_0671";
 
 class PlayerProfileShopTest : public PlayerProfileTest {
 protected:
-    static Calls tracked() { return g->tracker->received; }
     // Whatever a purchase would have changed is as it was.
     void expect_no_purchase(const std::string& message) {
         EXPECT_EQ(profile.buy_state, PurchaseState::idle) << message;
@@ -87,10 +85,11 @@ TEST_F(PlayerProfileShopTest, CoinsEarnedFromTheOfferwall) {
         profile.money1 = c.coins_before;
         profile.of_buy_succ(c.message);
         EXPECT_EQ(profile.money1, c.coins_after) << c.message;
-        if (c.coins_after != c.coins_before)
+        if (c.coins_after != c.coins_before) {
             EXPECT_EQ(reloaded().money1, c.coins_after) << c.message;
-        else
+        } else {
             EXPECT_EQ(saved(profile_file), "") << c.message << ": not saved";
+        }
         expect_no_purchase(c.message);
     }
 }
@@ -123,23 +122,34 @@ TEST_F(PlayerProfileShopTest, TheRewardedVideosResultArrivesOnlyWhileItPlays) {
 TEST_F(PlayerProfileShopTest, NoticesGoToTheirTrackerEntries) {
     struct Case {
         std::string message;
-        EventTracker::ReceivedCall call;
+        const char* event; // the record sent, "" for none
+        std::vector<std::pair<const char*, const char*>> lines;
     };
     for (const Case& c : std::vector<Case>{
-             {"ON_AD_CLICK:p:t:n:g", {"of_track_ad", "ON_AD_CLICK:p:t:n:g"}},
-             {"ON_AD_SHOW:p:t:n:g:1500000", {"of_track_ad", "ON_AD_SHOW:p:t:n:g:1500000"}},
-             {"ON_AD_SHOW:", {"of_track_ad", "ON_AD_SHOW:"}},
+             {"ON_AD_CLICK:p:t:n:g", "ad_click", {{"ad_pid", "p"}, {"ad_page", "g"}}},
+             {"ON_AD_SHOW:p:t:n:g:1500000", "ad_show", {{"ad_adnet", "n"}, {"ad_value", "1.5"}}},
+             {"ON_AD_SHOW:", "", {}}, // too few pieces for a record
              {"ON_PURCHASE_VERIFIED:zorvane.c.0099+:::::+GPA.1+:::::+0.99",
-              {"of_track_purchase_verified", "zorvane.c.0099+:::::+GPA.1+:::::+0.99"}},
-             {"ON_PURCHASE_VERIFIED:", {"of_track_purchase_verified", ""}},
-             {"ON_ADJUST_USER_INFO_GET:tok+:::::+net+:::::+camp+:::::+grp+:::::+cre",
-              {"of_set_adjust_user_info", "tok+:::::+net+:::::+camp+:::::+grp+:::::+cre"}},
+              "purchase_succ",
+              {{"purchase_good_id", "zorvane.c.0099"},
+               {"purchase_order_id", "GPA.1"},
+               {"purchase_price", "0.99"}}},
+             {"ON_PURCHASE_VERIFIED:", "", {}},
          }) {
-        g->tracker->received.clear();
+        plat::ScriptedJavaBridge::get().clear_records();
         profile.of_buy_succ(c.message);
-        EXPECT_EQ(tracked(), Calls{c.call}) << c.message;
+        const Strings records = java_texts("of_satcic_ostrel_track");
+        ASSERT_EQ(records.size(), *c.event ? 1u : 0u) << c.message;
+        for (const auto& [name, value] : c.lines)
+            EXPECT_EQ(value_of(records[0], name), value) << c.message;
+        EXPECT_EQ(records_of(c.event).size(), records.size()) << c.message << ": its event";
         expect_no_purchase(c.message);
     }
+
+    profile.of_buy_succ("ON_ADJUST_USER_INFO_GET:tok+:::::+net+:::::+camp+:::::+grp+:::::+cre");
+    EXPECT_EQ(g->tracker->track_token, "tok");
+    EXPECT_EQ(g->tracker->creative, "cre");
+    expect_no_purchase("attribution");
     EXPECT_FALSE(has_saved(profile_file));
 }
 
@@ -211,7 +221,7 @@ TEST_F(PlayerProfileShopTest, AnUnknownProductGrantsNothingAndFails) {
     for (const char* message :
          {"zorvane.c.00999", "zorvane.c.0099 ", "ZORVANE.C.0099", "", "../zorvane.c.0099",
           "_qqq_vvv_kkk_ccc_ddd_0689", "ON_AD_CLICK", "offerwal250", "video_play_succ"}) {
-        g->tracker->received.clear();
+        plat::ScriptedJavaBridge::get().clear_records();
         profile.buy_state = PurchaseState::pending;
         profile.buy_award = "old";
         profile.of_buy_succ(message);
@@ -219,9 +229,10 @@ TEST_F(PlayerProfileShopTest, AnUnknownProductGrantsNothingAndFails) {
         EXPECT_EQ(profile.buy_award, "") << message;
         EXPECT_EQ(profile.money1, 100) << message;
         EXPECT_EQ(profile.money_spent, 0) << message;
-        EXPECT_EQ(tracked(),
-                  (Calls{{"of_track_error_event", "unknown purchase id: " + std::string(message)}}))
-            << message;
+        const Strings errors = records_of("error_event");
+        ASSERT_EQ(errors.size(), 1u) << message;
+        EXPECT_EQ(value_of(errors[0], "error_info"),
+                  "unknown purchase id: " + std::string(message));
     }
     EXPECT_TRUE(java_texts("of_noad_set").empty());
     EXPECT_TRUE(std::filesystem::is_empty(dir_path())) << "no file written";
