@@ -84,7 +84,9 @@ void ScriptRunner::do_game(const Words& w) {
                    std::to_string(m.column_count) + ", " + std::to_string(m.color_count) +
                    " colours, " + budget_text() + ", goals" + goals_text(*g->level_targets));
     }
-    if (what == "daily" || what == "tasks" || what == "streak") return do_game_progress(w);
+    if (what == "daily" || what == "tasks" || what == "streak" || what == "profile" ||
+        what == "buy" || what == "use-magic")
+        return do_game_progress(w);
     if (!g->level_model) return fail("game " + what, "no level started");
     if (what == "board" && w.size() == 1) {
         std::ostringstream text;
@@ -128,8 +130,8 @@ void ScriptRunner::do_game(const Words& w) {
         write_calls(out_, "effects", layer->board->effects->calls);
         return;
     }
-    fail("game " + what,
-         "usage: game init|start LEVEL|board|hint|layer|sprites|calls|daily|tasks|streak ...");
+    fail("game " + what, "usage: game init|start LEVEL|board|hint|layer|sprites|calls|daily|tasks|"
+                         "streak ...|profile|buy ROW|use-magic NAME");
 }
 
 } // namespace host
