@@ -22,6 +22,15 @@ public:
         return "[" + name + "]" + tostring(value) + "[" + name + "]\r\n";
     }
 
+    // One line of an analytics record: name "=" value CR LF. Outside text in the value can
+    // neither end the line early nor forge another line or a key-record tag.
+    template <class T>
+    static std::string create_track_line(const std::string& name, const T& value) {
+        return name + "=" + of_plain_field(tostring(value)) + "\r\n";
+    }
+    // The text with every CR, LF, "=", "[" and "]" replaced by "_", nothing else changed.
+    static std::string of_plain_field(std::string text);
+
     static std::string tostring(std::int64_t value);
     static std::string tostring(int value);
     static std::string tostring(float value);
