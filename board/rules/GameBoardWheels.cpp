@@ -47,6 +47,7 @@ int special_of(int kind, int direction) {
 
 std::vector<GridPos> GameBoard::of_wheel_path(int row, int col, int kind, int direction) const {
     const LevelModel& model = *g->level_model;
+    if (!model.is_inside(row, col)) return {};
     const GridPos step = step_of(direction);
     std::vector<GridPos> path{GridPos(row, col)};
     if (step.row == 0 && step.col == 0) return path;
@@ -63,7 +64,6 @@ std::vector<GridPos> GameBoard::of_wheel_path(int row, int col, int kind, int di
         }
         if (model.is_inside(p.row, p.col)) path.push_back(p);
     }
-    if (!model.is_inside(row, col)) path.erase(path.begin());
     return path;
 }
 
