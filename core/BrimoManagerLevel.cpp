@@ -5,8 +5,8 @@
 #include "level/LevelModel.h"
 #include "level/LevelTargets.h"
 #include "level/StageLevelList.h"
-#include "platform/runtime/FileUtils.h"
 #include "platform/content/ShaderProgram.h"
+#include "platform/runtime/FileUtils.h"
 #include "platform/runtime/Stage.h"
 #include "progress/BoosterItem.h"
 #include "progress/CompetitionState.h"
@@ -64,6 +64,9 @@ bool make_stone_part(BoardCell& square) {
 int BrimoManager::of_start(int index) {
     role_charge = 0;
     tool_round_charge = 0;
+    cleared_colours = {};
+    role_charges = {};
+    coin_award_start = 0;
     level_passed = false;
     level_start_time = PF::tostring(plat::Stage::get().clock().whole_seconds());
     if (!stage_list || index < 0 || index >= stage_list->of_count()) return -1;
