@@ -201,7 +201,8 @@ public:
     // without the score goal when two or more goals are shown.
     void of_fill_level_targets(const std::string& text, LevelTargets& targets) const;
 
-    // ===== Colour matrix, squares to clear and same-colour aims (LevelModelColourQueries.cpp) =====
+    // ===== Colour matrix, squares to clear and same-colour aims (LevelModelColourQueries.cpp)
+    // =====
 
     // The colour 0..7 of every square (-1 where none), indexed [row][col].
     Matrix<int> of_get_color_matrix() const;
@@ -222,6 +223,7 @@ public:
     std::int32_t top_row = 0;
     std::int32_t charge_screen_tool_need = kDefaultChargeNeed;
     std::uint8_t has_goods_spawner = 0;
+    std::uint8_t passed = 0; // the targets were reached; set by the settle step
     std::string jelly_bear_png_type = "bear";
     std::unique_ptr<MatchRules> match_rules;
 
