@@ -30,7 +30,7 @@ protected:
 
     // Starts the clear phase now and lets the clock run.
     void run_clear(int swap_class = 1, double seconds = 6);
-    // Seconds after the phase's start of each call of the chain, and of the fall's start.
+    // Seconds after the last phase's start of each call of the chain, and of the fall's start.
     std::vector<double> clear_calls() const;
     std::vector<double> down_starts() const;
     // Seconds after the phase's start of the named effects calls.
