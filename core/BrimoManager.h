@@ -92,7 +92,7 @@ public:
     // the script holds none (a value that no code covers is used up and gives null too).
     std::unique_ptr<BoardCell> of_create_cell_new_by_data(int row, int col);
 
-    // ===== Screen services and preloading (BrimoManagerServices.cpp) =====
+    // ===== Sounds and shared content (BrimoManagerContent.cpp) =====
 
     // Plays the sound effect at the path while the sound switch is on.
     void play_sound(const std::string& path);

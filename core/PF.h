@@ -61,6 +61,10 @@ public:
     static void write_string(const std::string& name, const std::string& text);
     static void write_string(const std::string& directory, const std::string& name,
                              const std::string& text);
+    // The same write, answering whether the new content is now in place (false for a refused
+    // name or any failure, which leaves the old file).
+    static bool write_string_checked(const std::string& directory, const std::string& name,
+                                     const std::string& text);
     static std::string read_asset_string(const std::string& asset_path);
 
     static std::vector<int> random_sample(int n, int k);

@@ -61,7 +61,9 @@ TEST_F(LayerGameTest, EveryPackLevelBuildsWithEveryPicture) {
                 const PieceSprite* piece = piece_at(row, col);
                 ASSERT_NE(piece, nullptr)
                     << "level " << number << " (" << row << ", " << col << ")";
-                if (!cell.of_get_spine_symbol().empty()) EXPECT_TRUE(has_skeleton(piece)) << number;
+                if (!cell.of_get_spine_symbol().empty()) {
+                    EXPECT_TRUE(has_skeleton(piece)) << number;
+                }
             }
         harness.advance(0.5);
         layer->of_teardown();
