@@ -40,6 +40,12 @@ protected:
     double start = 0;
 };
 
+// A full 9 x 7 board of colours 1 to 3 without a match (top row first).
+inline const std::vector<std::string> kFullBoard = {
+    "1 2 3 1 2 3 1", "3 1 2 3 1 2 3", "2 3 1 2 3 1 2", "1 2 3 1 2 3 1", "3 1 2 3 1 2 3",
+    "2 3 1 2 3 1 2", "1 2 3 1 2 3 1", "3 1 2 3 1 2 3", "2 3 1 2 3 1 2",
+};
+
 // Frame tolerance of a delay on the harness clock.
 inline constexpr double kFrame = 0.02;
 

@@ -11,13 +11,14 @@ namespace {
 
 using testsupport::ClearPhaseTest;
 using testsupport::kFrame;
+using testsupport::kFullBoard;
 
 class ObstacleFeedTest : public ClearPhaseTest {
 protected:
     void SetUp() override {
         ClearPhaseTest::SetUp();
         g->player_profile->charge_on = false;
-        open_board(kFull);
+        open_board(kFullBoard);
     }
     void blocker(int row, int col, int sub, int hp, int colour = -1) const {
         BoardCell& b = cell(row, col);
@@ -45,10 +46,6 @@ protected:
     int specials(int tool) const {
         return count_where([tool](const BoardCell& c) { return c.kind >= 0 && c.tool == tool; });
     }
-    static inline const std::vector<std::string> kFull = {
-        "1 2 3 1 2 3 1", "3 1 2 3 1 2 3", "2 3 1 2 3 1 2", "1 2 3 1 2 3 1", "3 1 2 3 1 2 3",
-        "2 3 1 2 3 1 2", "1 2 3 1 2 3 1", "3 1 2 3 1 2 3", "2 3 1 2 3 1 2",
-    };
 };
 
 TEST_F(ObstacleFeedTest, HitFactoryMakesOnePieceOfItsColourAtThePhaseEnd) {
