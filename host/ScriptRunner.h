@@ -11,6 +11,8 @@ namespace plat::testkit {
 class Harness;
 }
 
+class LayerGame;
+
 namespace host {
 
 // Plays host script lines against the running platform: time, input, Java answers and
@@ -64,6 +66,8 @@ private:
     void do_echo(const Words& w);
     // The game's start-up, level start and what it built (ScriptRunnerGame.cpp).
     void do_game(const Words& w);
+    // "game plan" and "game clear" on the running board.
+    void do_game_turn(const Words& w, LayerGame& layer);
     // The activity states: the daily record, the star tasks and boxes, the winning streak
     // (ScriptRunnerProgress.cpp).
     void do_game_progress(const Words& w);

@@ -12,7 +12,7 @@ namespace {
 std::vector<double> times_after(const std::vector<CallLog::Call>& calls, double start) {
     std::vector<double> times;
     for (const CallLog::Call& call : calls)
-        times.push_back(call.time - start);
+        if (call.time >= start) times.push_back(call.time - start);
     return times;
 }
 

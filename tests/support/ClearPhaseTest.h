@@ -30,7 +30,7 @@ protected:
 
     // Starts the clear phase now and lets the clock run.
     void run_clear(int swap_class = 1, double seconds = 6);
-    // Seconds after the phase's start of each call of the chain, and of the fall's start.
+    // Seconds after the last phase's start of each call of the chain, and of the fall's start.
     std::vector<double> clear_calls() const;
     std::vector<double> down_starts() const;
     // Seconds after the phase's start of the named effects calls.
@@ -38,6 +38,12 @@ protected:
     std::size_t sounds_of(const std::string& path) const;
 
     double start = 0;
+};
+
+// A full 9 x 7 board of colours 1 to 3 without a match (top row first).
+inline const std::vector<std::string> kFullBoard = {
+    "1 2 3 1 2 3 1", "3 1 2 3 1 2 3", "2 3 1 2 3 1 2", "1 2 3 1 2 3 1", "3 1 2 3 1 2 3",
+    "2 3 1 2 3 1 2", "1 2 3 1 2 3 1", "3 1 2 3 1 2 3", "2 3 1 2 3 1 2",
 };
 
 // Frame tolerance of a delay on the harness clock.

@@ -13,12 +13,13 @@
 namespace {
 
 using testsupport::ClearPhaseTest;
+using testsupport::kFullBoard;
 
 class ClearCellsTest : public ClearPhaseTest {
 protected:
     void SetUp() override {
         ClearPhaseTest::SetUp();
-        open_board(kFull);
+        open_board(kFullBoard);
     }
     void TearDown() override {
         EXPECT_FALSE(RandomSource::is_scripted()) << "scripted draws left unused";
@@ -39,10 +40,6 @@ protected:
                     std::to_string(tool.pos1.row) + "," + std::to_string(tool.pos1.col);
         return text;
     }
-    static inline const std::vector<std::string> kFull = {
-        "1 2 3 1 2 3 1", "3 1 2 3 1 2 3", "2 3 1 2 3 1 2", "1 2 3 1 2 3 1", "3 1 2 3 1 2 3",
-        "2 3 1 2 3 1 2", "1 2 3 1 2 3 1", "3 1 2 3 1 2 3", "2 3 1 2 3 1 2",
-    };
     std::vector<GridPos> eggs, luck_eggs;
 };
 
@@ -145,7 +142,7 @@ TEST_F(ClearCellsTest, SquareRulesByRecord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        open_board(kFull);
+        open_board(kFullBoard);
         c.setup();
         clear_cells();
         c.check();
@@ -206,7 +203,7 @@ TEST_F(ClearCellsTest, ClearedSpecialsQueueTheirTools) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        open_board(kFull);
+        open_board(kFullBoard);
         c.setup();
         RandomSource::script(c.draws);
         clear_cells();
@@ -239,7 +236,7 @@ TEST_F(ClearCellsTest, ClearedWheelRollsByItsMode) {
     for (const auto& [mode, kind] : kinds) {
         SCOPED_TRACE(mode);
         restart();
-        open_board(kFull);
+        open_board(kFullBoard);
         cell(3, 3) = BoardCell();
         cell(3, 3).kind = BoardCell::KIND_SPECIAL;
         cell(3, 3).tool = BoardCell::SPECIAL_WHEEL;
@@ -253,7 +250,7 @@ TEST_F(ClearCellsTest, ClearedWheelRollsByItsMode) {
         EXPECT_TRUE(model().tool_actions.empty());
     }
     restart();
-    open_board(kFull);
+    open_board(kFullBoard);
     cell(3, 3) = BoardCell();
     cell(3, 3).kind = BoardCell::KIND_SPECIAL;
     cell(3, 3).tool = BoardCell::SPECIAL_WHEEL;
@@ -304,7 +301,7 @@ TEST_F(ClearCellsTest, CoinsFlyOnlyInTheBonusOfAFirstPlay) {
     for (const bool first : {false, true}) {
         SCOPED_TRACE(first);
         restart();
-        open_board(kFull);
+        open_board(kFullBoard);
         g->first_time_level = first;
         board().passed = 1;
         cell(3, 3).tool = BoardCell::SPECIAL_ROW;

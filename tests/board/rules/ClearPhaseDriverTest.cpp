@@ -12,6 +12,7 @@ namespace {
 
 using testsupport::ClearPhaseTest;
 using testsupport::kFrame;
+using testsupport::kFullBoard;
 
 using ClearDriverTest = ClearPhaseTest;
 
@@ -19,12 +20,6 @@ using ClearDriverTest = ClearPhaseTest;
 const std::vector<std::string> kRowOfThree = {
     ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .",
     ". . . . . . .", "2 3 2 3 2 3 2", "3 2 3 2 3 2 3", "1 1 1 2 3 2 3",
-};
-
-// A full board without a match.
-const std::vector<std::string> kFull = {
-    "1 2 3 1 2 3 1", "3 1 2 3 1 2 3", "2 3 1 2 3 1 2", "1 2 3 1 2 3 1", "3 1 2 3 1 2 3",
-    "2 3 1 2 3 1 2", "1 2 3 1 2 3 1", "3 1 2 3 1 2 3", "2 3 1 2 3 1 2",
 };
 
 void expect_times(const std::vector<double>& actual, const std::vector<double>& expected) {
@@ -134,7 +129,7 @@ TEST_F(ClearDriverTest, SameColourRoundWaitsAndIgnoresACallFromElsewhere) {
 }
 
 TEST_F(ClearDriverTest, FishRoundRenewsEveryTargetBeforeAnyFishFires) {
-    open_board(kFull);
+    open_board(kFullBoard);
     queue(TOOL_FISH, 1, 0, 0).count = 2;
     queue(TOOL_FISH, 1, 6, 0); // colour 0: it still hits one square
     run_clear();

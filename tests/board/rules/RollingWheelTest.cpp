@@ -7,6 +7,7 @@ namespace {
 
 using testsupport::ClearPhaseTest;
 using testsupport::kFrame;
+using testsupport::kFullBoard;
 
 class RollingWheelTest : public ClearPhaseTest {
 protected:
@@ -20,14 +21,10 @@ protected:
         start = harness.now();
         return board().do_tool_need_ending();
     }
-    static inline const std::vector<std::string> kFull = {
-        "1 2 3 1 2 3 1", "3 1 2 3 1 2 3", "2 3 1 2 3 1 2", "1 2 3 1 2 3 1", "3 1 2 3 1 2 3",
-        "2 3 1 2 3 1 2", "1 2 3 1 2 3 1", "3 1 2 3 1 2 3", "2 3 1 2 3 1 2",
-    };
 };
 
 TEST_F(RollingWheelTest, PathsByKindAndDirection) {
-    open_board(kFull);
+    open_board(kFullBoard);
     const auto path = [this](int kind, int row, int col, int direction) {
         return board().of_wheel_path(row, col, kind, direction);
     };
@@ -48,7 +45,7 @@ TEST_F(RollingWheelTest, PathsByKindAndDirection) {
 }
 
 TEST_F(RollingWheelTest, RollingLineWheelLeavesColumnLinesAtHalfASecondAPieceThenClears) {
-    open_board(kFull);
+    open_board(kFullBoard);
     cell(4, 3).kind = -1; // the wheel's own square, cleared when it fired
     cell(4, 1).lock = 1;  // passed without a change
     cell(4, 0).tool = BoardCell::SPECIAL_ROW;
@@ -78,7 +75,7 @@ TEST_F(RollingWheelTest, VerticalWheelsLeaveRowLinesAndPayloadsTheirSpecial) {
     for (const auto& [kind, special] : cases) {
         SCOPED_TRACE(kind);
         restart();
-        open_board(kFull);
+        open_board(kFullBoard);
         cell(2, 3).kind = -1;
         queue_wheel(kind, 2, 3, 2);
         roll();
@@ -88,7 +85,7 @@ TEST_F(RollingWheelTest, VerticalWheelsLeaveRowLinesAndPayloadsTheirSpecial) {
 }
 
 TEST_F(RollingWheelTest, BadRecordsAndEmptyPathsNeverHoldTheBoard) {
-    open_board(kFull);
+    open_board(kFullBoard);
     queue_wheel(TOOL_BOMB, 2, 2, 1);
     queue_wheel(19, -1, -1, 1);
     EXPECT_EQ(roll(), 0); // not a wheel: dropped
@@ -101,7 +98,7 @@ TEST_F(RollingWheelTest, BadRecordsAndEmptyPathsNeverHoldTheBoard) {
 }
 
 TEST_F(RollingWheelTest, OneWheelPerCall) {
-    open_board(kFull);
+    open_board(kFullBoard);
     queue_wheel(18, 0, 0, 3);
     queue_wheel(18, 8, 6, 1);
     EXPECT_EQ(roll(), 1);
