@@ -5,8 +5,8 @@
 #include "level/LevelModel.h"
 #include "level/LevelTargets.h"
 #include "level/StageLevelList.h"
-#include "platform/runtime/FileUtils.h"
 #include "platform/content/ShaderProgram.h"
+#include "platform/runtime/FileUtils.h"
 #include "platform/runtime/Stage.h"
 #include "progress/BoosterItem.h"
 #include "progress/CompetitionState.h"
@@ -145,6 +145,8 @@ void BrimoManager::of_build_level(const std::string& text, const std::string& hi
                                   std::int64_t best_score) {
     level_model = new LevelModel(text);
     level_model->same_bomb_type = same_bomb_type;
+    level_model->pub_auto_match = pub_auto_match;
+    level_model->pub_auto_clear = pub_auto_clear;
     hidden_model = new LevelModel(hidden_text);
     level_targets = new LevelTargets(text);
     level_model->of_fill_level_targets(text, *level_targets);

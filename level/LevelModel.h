@@ -201,7 +201,8 @@ public:
     // without the score goal when two or more goals are shown.
     void of_fill_level_targets(const std::string& text, LevelTargets& targets) const;
 
-    // ===== Colour matrix, squares to clear and same-colour aims (LevelModelColourQueries.cpp) =====
+    // ===== Colour matrix, squares to clear and same-colour aims (LevelModelColourQueries.cpp)
+    // =====
 
     // The colour 0..7 of every square (-1 where none), indexed [row][col].
     Matrix<int> of_get_color_matrix() const;
@@ -215,6 +216,10 @@ public:
     // ===== State =====
 
     std::int32_t same_bomb_type = 0;
+    // The package's rule switches, copied from the manager at level start: automatic matching
+    // of runs, and clearing at all. On for a model built alone.
+    bool pub_auto_match = true;
+    bool pub_auto_clear = true;
     LevelTargets* targets = nullptr; // owned by the game manager
     std::int32_t row_count = kMinRows;
     std::int32_t column_count = kMinColumns;

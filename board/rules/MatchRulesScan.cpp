@@ -2,7 +2,6 @@
 
 #include "board/rules/HitKind.h"
 #include "board/rules/PR.h"
-#include "core/BrimoManager.h"
 #include "level/LevelModel.h"
 
 #include <algorithm>
@@ -11,15 +10,6 @@ namespace {
 
 constexpr int kTriggerCap = 3;
 constexpr int kDoubleBlastCap = 100;
-
-// Both package rule switches default to on while no manager exists.
-bool auto_match_on() {
-    return !g || g->pub_auto_match;
-}
-
-bool auto_clear_on() {
-    return !g || g->pub_auto_clear;
-}
 
 // A triggered special that fires in a scan; the colour bomb waits while one of these exists.
 bool is_pending_trigger(const BoardCell& cell) {
@@ -118,7 +108,7 @@ void count_groups(LevelModel& model, const Matrix<int>& colors, const Matrix<int
 } // namespace
 
 int MatchRules::do_match(bool no_trigger) {
-    if (!auto_clear_on()) return 0;
+    if (!model->pub_auto_clear) return 0;
     do_match_scan(no_trigger);
     do_exp_around_all();
     return model->of_count_cells_to_clear();
@@ -153,7 +143,7 @@ int MatchRules::do_match_scan(bool no_trigger) {
 }
 
 bool MatchRules::of_match(const Matrix<int>& matrix, int row, int col) const {
-    if (!auto_match_on() || !model->is_inside(row, col) || !PR::is_inside(matrix, row, col) ||
+    if (!model->pub_auto_match || !model->is_inside(row, col) || !PR::is_inside(matrix, row, col) ||
         matrix[row][col] < 0)
         return false;
     if (PR::count_equal(matrix, row, col, 0, -1) + PR::count_equal(matrix, row, col, 0, 1) >= 2)

@@ -82,6 +82,7 @@ TEST_F(LevelModelTest, TextWithOnlyASizeGivesAnEmptyBoardOfItsShape) {
     EXPECT_TRUE(model.roads.empty());
     EXPECT_EQ(model.targets, nullptr);
     EXPECT_EQ(model.same_bomb_type, 0);
+    EXPECT_TRUE(model.pub_auto_match && model.pub_auto_clear);
     ASSERT_NE(model.same_same_action, nullptr);
     EXPECT_EQ(model.same_same_action->kind, TOOL_NONE);
 }

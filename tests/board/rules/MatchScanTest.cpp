@@ -1,6 +1,5 @@
 #include "board/rules/HitKind.h"
 #include "board/rules/MatchRules.h"
-#include "core/BrimoManager.h"
 #include "support/BoardFixture.h"
 
 #include <functional>
@@ -313,13 +312,14 @@ TEST_F(MatchScanDetails, HaveMatchSeesRunsAndGoodsOnExits) {
 }
 
 TEST_F(MatchScanDetails, AutomaticMatchOffLeavesOnlyTriggersDoubleBlastsAndGoods) {
-    g->pub_auto_match = false;
     auto model = make_board({"1r* 3b G", ". . .", ". . .", "2 2 2"});
+    model->pub_auto_match = false;
     cell_at(*model, 3, 1).double_blast = 1;
     cell_at(*model, 3, 2).exit = 1;
     model->match_rules->do_match_scan(false);
     EXPECT_EQ(hit_count_text(*model), (Lines{"1 1 1", ". . .", ". . .", ". . ."}));
     auto plain = make_board({". . .", ". . .", ". . .", "2 2 2"});
+    plain->pub_auto_match = false;
     EXPECT_FALSE(plain->match_rules->is_have_match());
 }
 
@@ -345,8 +345,8 @@ TEST_F(MatchScanDetails, AtMostAHundredDoubleBlastSquaresTakeTheirHitPerScan) {
 }
 
 TEST_F(MatchScanDetails, AutomaticClearOffPlansNothing) {
-    g->pub_auto_clear = false;
     auto model = make_board({"1r* . .", ". . .", ". . .", "2 2 2"});
+    model->pub_auto_clear = false;
     EXPECT_EQ(model->match_rules->do_match(), 0);
     EXPECT_EQ(model->of_count_cells_to_clear(), 0);
 }
