@@ -48,14 +48,13 @@ BoardCell* effective_square(LevelModel& model, int row, int col) {
 // Big stones keep no goal of their own at level start: each part becomes the 2x2 stone part
 // of the same place. Returns whether the square is then a playable stone anchor.
 bool make_stone_part(BoardCell& square) {
-    const bool big_part = square.kind == BoardCell::KIND_BLOCKER &&
-                          square.sub_kind >= BoardCell::BLOCKER_BIG4_FIRST &&
-                          square.sub_kind <= BoardCell::BLOCKER_BIG4_LAST;
+    const bool big_part =
+        square.kind == BoardCell::KIND_BLOCKER && BoardCell::is_big4_kind(square.sub_kind);
     if (big_part) {
         square.sub_kind -= BoardCell::BLOCKER_BIG4_FIRST - BoardCell::BLOCKER_STONE4_FIRST;
         square.hp = kStonePartHp;
     }
-    return square.map == 1 && square.kind == BoardCell::KIND_BLOCKER &&
+    return square.is_playable() && square.kind == BoardCell::KIND_BLOCKER &&
            square.sub_kind == BoardCell::BLOCKER_STONE4_FIRST;
 }
 

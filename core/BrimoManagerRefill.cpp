@@ -19,10 +19,6 @@ constexpr int kWonColours = 6;
 // A drop-script step opens every this many moves used.
 constexpr int kMovesPerDropStep = 5;
 
-bool is_colour(int kind) {
-    return kind >= 0 && kind <= BoardCell::KIND_COLOR_LAST;
-}
-
 // How badly the level needs one kind of goods, worked out afresh for every refill: wanted
 // while fewer are on the board than the goal still asks for, missing while none are.
 struct GoodsDemand {
@@ -62,9 +58,9 @@ void repeat_assist_colour(BoardCell& spawner, BoardCell& cell, std::int64_t assi
     const bool hit = assist >= 1 && RandomSource::next_below(static_cast<int>(assist)) == 0;
     if (!hit) {
         spawner.last_new_color = cell.kind;
-    } else if (!is_colour(cell.kind)) {
+    } else if (!cell.is_color_piece()) {
         spawner.last_new_color = -1;
-    } else if (!is_colour(spawner.last_new_color)) {
+    } else if (!BoardCell::is_color(spawner.last_new_color)) {
         spawner.last_new_color = cell.kind;
     } else {
         cell.kind = spawner.last_new_color;

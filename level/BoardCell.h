@@ -195,6 +195,20 @@ public:
     int of_get_lock_hit(const ClearRecord& record) const;
 
     // Queries.
+    // A colour 0..7 (of a piece, an obstacle, a spawner's last draw).
+    static bool is_color(int value) { return value >= 0 && value <= KIND_COLOR_LAST; }
+    // The square is in play.
+    bool is_playable() const { return map == 1; }
+    // Holds a piece: a colour 0..7 or a colourless special.
+    bool is_piece() const { return kind >= 0 && kind <= KIND_SPECIAL; }
+    bool is_color_piece() const { return is_color(kind); }
+    // A blocker sub-kind that is one part of a 2x2 stone (10..13), of a 2x2 big stone (20..23).
+    static bool is_stone4_kind(int sub) {
+        return sub >= BLOCKER_STONE4_FIRST && sub <= BLOCKER_STONE4_LAST;
+    }
+    static bool is_big4_kind(int sub) {
+        return sub >= BLOCKER_BIG4_FIRST && sub <= BLOCKER_BIG4_LAST;
+    }
     bool can_move() const;
     bool can_touch() const;
     bool is_tap_tool() const;
@@ -238,9 +252,6 @@ public:
                                BoardCell* out);
 
 private:
-    bool is_playable() const { return map == 1; }
-    bool is_piece() const { return kind >= 0 && kind <= KIND_SPECIAL; }
-    bool is_color_piece() const { return kind >= 0 && kind <= KIND_COLOR_LAST; }
     bool is_blocker(int sub) const { return kind == KIND_BLOCKER && sub_kind == sub; }
     bool is_live_blocker(int sub) const { return is_playable() && is_blocker(sub) && hp > 0; }
     bool is_walled_all_round() const { return bar_up && bar_left && bar_right && bar_down; }

@@ -64,13 +64,11 @@ std::string BoardCell::colourless_special_picture() const {
 }
 
 std::string BoardCell::blocker_picture() const {
-    const bool two_by_two = (sub_kind >= BLOCKER_STONE4_FIRST && sub_kind <= BLOCKER_STONE4_LAST) ||
-                            (sub_kind >= BLOCKER_BIG4_FIRST && sub_kind <= BLOCKER_BIG4_LAST);
-    if (two_by_two) return std::string(kBackPicture);
+    if (is_stone4_kind(sub_kind) || is_big4_kind(sub_kind)) return std::string(kBackPicture);
     switch (sub_kind) {
     case BLOCKER_STONE:
         if (hp <= 0) return "";
-        if (obstacle_color >= 0 && obstacle_color <= KIND_COLOR_LAST)
+        if (is_color(obstacle_color))
             return "stone_color" + std::to_string(obstacle_color) + "_" + numbered("", hp);
         return numbered("stone", hp);
     case BLOCKER_OIL_STONE:

@@ -112,13 +112,11 @@ bool BoardCell::is_bottle() const {
 }
 
 bool BoardCell::is_stone_part() const {
-    return is_playable() && kind == KIND_BLOCKER && sub_kind >= BLOCKER_STONE4_FIRST &&
-           sub_kind <= BLOCKER_STONE4_LAST && hp > 0;
+    return is_playable() && kind == KIND_BLOCKER && is_stone4_kind(sub_kind) && hp > 0;
 }
 
 bool BoardCell::is_big_stone_part() const {
-    return is_playable() && kind == KIND_BLOCKER && sub_kind >= BLOCKER_BIG4_FIRST &&
-           sub_kind <= BLOCKER_BIG4_LAST && hp > 0;
+    return is_playable() && kind == KIND_BLOCKER && is_big4_kind(sub_kind) && hp > 0;
 }
 
 bool BoardCell::is_factory_color(int color) const {
@@ -150,7 +148,7 @@ int BoardCell::of_get_tool() const {
 }
 
 bool BoardCell::do_color2() {
-    if (!is_playable() || !is_color_piece() || color2 < 0 || color2 > KIND_COLOR_LAST) return false;
+    if (!is_playable() || !is_color_piece() || !is_color(color2)) return false;
     std::swap(kind, color2);
     return true;
 }

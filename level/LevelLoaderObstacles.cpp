@@ -55,7 +55,7 @@ int cell_in_range(const std::string& text, int lo, int hi) {
 
 // The square may take a placed obstacle: in play and no part of a 2x2 stone.
 bool takes_obstacle(const BoardCell& square) {
-    return square.map == 1 && !square.is_stone_part() && !square.is_big_stone_part();
+    return square.is_playable() && !square.is_stone_part() && !square.is_big_stone_part();
 }
 
 void make_blocker(BoardCell& square, int sub_kind, int hp) {
@@ -197,7 +197,7 @@ void LevelLoader::load_d_charge_need_color(const std::string& value,
 
 void LevelLoader::load_d_stone_0_color(const std::string& value) {
     load_colour_grid(value, [](int, int, BoardCell& square, int colour) {
-        if (square.map == 1 && square.kind == BoardCell::KIND_BLOCKER &&
+        if (square.is_playable() && square.kind == BoardCell::KIND_BLOCKER &&
             square.sub_kind == BoardCell::BLOCKER_STONE)
             square.obstacle_color = colour;
     });

@@ -1,7 +1,5 @@
 #include "level/LevelModel.h"
 
-#include "board/rules/PR.h"
-
 #include <algorithm>
 
 Matrix<int> LevelModel::of_get_color_matrix() const {
@@ -29,7 +27,7 @@ std::vector<GridPos> LevelModel::of_get_same_aims(int colour, const GridPos& pos
         for (int col = 0; col < column_count; ++col) {
             const GridPos p(row, col);
             const BoardCell& cell = *cells[row][col];
-            if (p == pos1 || p == pos2 || !PR::is_playable(cell) || cell.kind != colour) continue;
+            if (p == pos1 || p == pos2 || !cell.is_playable() || cell.kind != colour) continue;
             const auto hits = static_cast<int>(clear_records[row][col].hits.size());
             if (hits == 0 || hits - cell.lock - cell.oil == cell.moveoil) aims.push_back(p);
         }

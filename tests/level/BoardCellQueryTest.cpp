@@ -1,4 +1,5 @@
 #include "level/BoardCell.h"
+#include "support/Squares.h"
 
 #include <gtest/gtest.h>
 
@@ -184,27 +185,16 @@ TEST(BoardCellQuery, PartsAndStones) {
         CellSetup setup;
         bool ghost, bottle, stone_part, big_part, factory_2, firefly, mushroom, lotus, bigstone;
     };
-    auto blocker = [](int sub, int hp) {
-        return [sub, hp](BoardCell& c) {
-            c.kind = 9;
-            c.sub_kind = sub;
-            c.hp = hp;
-        };
-    };
-    auto stone = [](int type, int layers) {
-        return [type, layers](BoardCell& c) {
-            c.kind = 11;
-            c.stone_type = type;
-            c.stone_layers = layers;
-        };
-    };
+    using testsupport::becomes;
+    using testsupport::blocker;
+    using testsupport::stone;
     const Case cases[] = {
-        {"ghost", stone(1, 1), 1, 0, 0, 0, 0, 0, 0, 0, 0},
-        {"ghost without layers", stone(1, 0), 0, 0, 0, 0, 0, 0, 0, 0, 0},
-        {"bottle", stone(4, 2), 0, 1, 0, 0, 0, 0, 0, 0, 0},
-        {"2x2 stone part", blocker(13, 1), 0, 0, 1, 0, 0, 0, 0, 0, 0},
-        {"2x2 stone part without hp", blocker(10, 0), 0, 0, 0, 0, 0, 0, 0, 0, 0},
-        {"2x2 big stone part", blocker(20, 5), 0, 0, 0, 1, 0, 0, 0, 0, 0},
+        {"ghost", becomes(stone(1, 1)), 1, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"ghost without layers", becomes(stone(1, 0)), 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"bottle", becomes(stone(4, 2)), 0, 1, 0, 0, 0, 0, 0, 0, 0},
+        {"2x2 stone part", becomes(blocker(13, 1)), 0, 0, 1, 0, 0, 0, 0, 0, 0},
+        {"2x2 stone part without hp", becomes(blocker(10, 0)), 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"2x2 big stone part", becomes(blocker(20, 5)), 0, 0, 0, 1, 0, 0, 0, 0, 0},
         {"factory of colour 2",
          [](BoardCell& c) {
              c.kind = 9;
@@ -221,10 +211,10 @@ TEST(BoardCellQuery, PartsAndStones) {
              c.obstacle_color = 3;
          },
          0, 0, 0, 0, 0, 0, 0, 0, 0},
-        {"firefly", blocker(50, 100), 0, 0, 0, 0, 0, 1, 0, 0, 0},
-        {"mushroom", blocker(70, 2), 0, 0, 0, 0, 0, 0, 1, 0, 0},
-        {"lotus", blocker(90, 1), 0, 0, 0, 0, 0, 0, 0, 1, 0},
-        {"bigstone", blocker(100, 3), 0, 0, 0, 0, 0, 0, 0, 0, 1},
+        {"firefly", becomes(blocker(50, 100)), 0, 0, 0, 0, 0, 1, 0, 0, 0},
+        {"mushroom", becomes(blocker(70, 2)), 0, 0, 0, 0, 0, 0, 1, 0, 0},
+        {"lotus", becomes(blocker(90, 1)), 0, 0, 0, 0, 0, 0, 0, 1, 0},
+        {"bigstone", becomes(blocker(100, 3)), 0, 0, 0, 0, 0, 0, 0, 0, 1},
         {"bigstone out of play",
          [](BoardCell& c) {
              c.kind = 9;

@@ -2,6 +2,7 @@
 #include "board/rules/MatchRules.h"
 #include "core/RandomSource.h"
 #include "support/BoardFixture.h"
+#include "support/Squares.h"
 
 #include <functional>
 
@@ -16,17 +17,8 @@ using testsupport::record_at;
 using Lines = std::vector<std::string>;
 using Hits = std::vector<std::int32_t>;
 
-void blocker(BoardCell& cell, int sub_kind, int hp) {
-    cell.kind = BoardCell::KIND_BLOCKER;
-    cell.sub_kind = sub_kind;
-    cell.hp = hp;
-}
-
-void movable_stone(BoardCell& cell, int type, int layers) {
-    cell.kind = BoardCell::KIND_STONE;
-    cell.stone_type = type;
-    cell.stone_layers = layers;
-}
+using testsupport::set_blocker;
+using testsupport::set_stone;
 
 // A colour tool fired from (0, 0) on colour 1.
 ToolAction colour_tool(ToolKind kind) {
@@ -46,54 +38,56 @@ struct DamageCase {
 };
 
 const DamageCase kDamageCases[] = {
-    {"ColourlessStone", [](BoardCell& n) { blocker(n, 0, 2); }, {HIT_MATCH}},
+    {"ColourlessStone", [](BoardCell& n) { set_blocker(n, 0, 2); }, {HIT_MATCH}},
     {"StoneOfTheClearedColour",
      [](BoardCell& n) {
-         blocker(n, 0, 2);
+         set_blocker(n, 0, 2);
          n.obstacle_color = 2;
      },
      {HIT_MATCH}},
     {"StoneOfAnotherColour",
      [](BoardCell& n) {
-         blocker(n, 0, 2);
+         set_blocker(n, 0, 2);
          n.obstacle_color = 3;
      },
      {}},
-    {"OilStone", [](BoardCell& n) { blocker(n, BoardCell::BLOCKER_OIL_STONE, 1); }, {HIT_MATCH}},
-    {"StonePart", [](BoardCell& n) { blocker(n, 11, 2); }, {HIT_MATCH}},
-    {"BigStonePartTakesAStrongHit", [](BoardCell& n) { blocker(n, 21, 3); }, {HIT_STRONG}},
-    {"ChargeBlock", [](BoardCell& n) { blocker(n, BoardCell::BLOCKER_CHARGE, 5); }, {}},
-    {"CoveringPart", [](BoardCell& n) { blocker(n, BoardCell::BLOCKER_COVERING, 1); }, {}},
-    {"HardstoneWithHitPointsLeft", [](BoardCell& n) { blocker(n, 60, 2); }, {}},
-    {"HardstoneAtItsLastHitPoint", [](BoardCell& n) { blocker(n, 60, 1); }, {HIT_MATCH}},
-    {"Factory", [](BoardCell& n) { blocker(n, BoardCell::BLOCKER_FACTORY, 2); }, {HIT_MATCH}},
-    {"Firefly", [](BoardCell& n) { blocker(n, BoardCell::BLOCKER_FIREFLY, 3); }, {HIT_MATCH}},
-    {"Lotus", [](BoardCell& n) { blocker(n, BoardCell::BLOCKER_LOTUS, 1); }, {HIT_MATCH}},
-    {"SpentBlocker", [](BoardCell& n) { blocker(n, 0, 0); }, {}},
-    {"BigstoneWithoutType", [](BoardCell& n) { blocker(n, BoardCell::BLOCKER_BIGSTONE, 1); }, {}},
-    {"MoveStone", [](BoardCell& n) { movable_stone(n, BoardCell::STONE_MOVE, 1); }, {HIT_MATCH}},
+    {"OilStone",
+     [](BoardCell& n) { set_blocker(n, BoardCell::BLOCKER_OIL_STONE, 1); },
+     {HIT_MATCH}},
+    {"StonePart", [](BoardCell& n) { set_blocker(n, 11, 2); }, {HIT_MATCH}},
+    {"BigStonePartTakesAStrongHit", [](BoardCell& n) { set_blocker(n, 21, 3); }, {HIT_STRONG}},
+    {"ChargeBlock", [](BoardCell& n) { set_blocker(n, BoardCell::BLOCKER_CHARGE, 5); }, {}},
+    {"CoveringPart", [](BoardCell& n) { set_blocker(n, BoardCell::BLOCKER_COVERING, 1); }, {}},
+    {"HardstoneWithHitPointsLeft", [](BoardCell& n) { set_blocker(n, 60, 2); }, {}},
+    {"HardstoneAtItsLastHitPoint", [](BoardCell& n) { set_blocker(n, 60, 1); }, {HIT_MATCH}},
+    {"Factory", [](BoardCell& n) { set_blocker(n, BoardCell::BLOCKER_FACTORY, 2); }, {HIT_MATCH}},
+    {"Firefly", [](BoardCell& n) { set_blocker(n, BoardCell::BLOCKER_FIREFLY, 3); }, {HIT_MATCH}},
+    {"Lotus", [](BoardCell& n) { set_blocker(n, BoardCell::BLOCKER_LOTUS, 1); }, {HIT_MATCH}},
+    {"SpentBlocker", [](BoardCell& n) { set_blocker(n, 0, 0); }, {}},
+    {"BigstoneWithoutType",
+     [](BoardCell& n) { set_blocker(n, BoardCell::BLOCKER_BIGSTONE, 1); },
+     {}},
+    {"MoveStone", [](BoardCell& n) { set_stone(n, BoardCell::STONE_MOVE, 1); }, {HIT_MATCH}},
     {"MoveStaticStone",
-     [](BoardCell& n) { movable_stone(n, BoardCell::STONE_MOVE_STATIC, 2); },
+     [](BoardCell& n) { set_stone(n, BoardCell::STONE_MOVE_STATIC, 2); },
      {HIT_MATCH}},
-    {"HardMoveStone", [](BoardCell& n) { movable_stone(n, BoardCell::STONE_HARD_MOVE, 1); }, {}},
-    {"Ghost", [](BoardCell& n) { movable_stone(n, BoardCell::STONE_GHOST, 1); }, {}},
-    {"TwoLayerBottle",
-     [](BoardCell& n) { movable_stone(n, BoardCell::STONE_BOTTLE, 2); },
-     {HIT_MATCH}},
+    {"HardMoveStone", [](BoardCell& n) { set_stone(n, BoardCell::STONE_HARD_MOVE, 1); }, {}},
+    {"Ghost", [](BoardCell& n) { set_stone(n, BoardCell::STONE_GHOST, 1); }, {}},
+    {"TwoLayerBottle", [](BoardCell& n) { set_stone(n, BoardCell::STONE_BOTTLE, 2); }, {HIT_MATCH}},
     {"TwoLayerBottleBesideASpecial",
-     [](BoardCell& n) { movable_stone(n, BoardCell::STONE_BOTTLE, 2); },
+     [](BoardCell& n) { set_stone(n, BoardCell::STONE_BOTTLE, 2); },
      {},
      {HIT_MATCH},
      [](BoardCell& s) { s.tool = BoardCell::SPECIAL_ROW; }},
     {"OneLayerBottleOfTheClearedColour",
      [](BoardCell& n) {
-         movable_stone(n, BoardCell::STONE_BOTTLE, 1);
+         set_stone(n, BoardCell::STONE_BOTTLE, 1);
          n.bottle_color = 2;
      },
      {HIT_MATCH}},
     {"OneLayerBottleOfAnotherColour",
      [](BoardCell& n) {
-         movable_stone(n, BoardCell::STONE_BOTTLE, 1);
+         set_stone(n, BoardCell::STONE_BOTTLE, 1);
          n.bottle_color = 3;
      },
      {}},
@@ -110,7 +104,7 @@ const DamageCase kDamageCases[] = {
      },
      {HIT_MATCH}},
     {"PlainPiece", [](BoardCell& n) { n.kind = 4; }, {}},
-    {"StoneNotHitByALine", [](BoardCell& n) { blocker(n, 0, 2); }, {}, {HIT_LINE}},
+    {"StoneNotHitByALine", [](BoardCell& n) { set_blocker(n, 0, 2); }, {}, {HIT_LINE}},
     {"ChocolateHitByALine",
      [](BoardCell& n) {
          n.kind = BoardCell::KIND_CHOCOLATE;
@@ -118,9 +112,9 @@ const DamageCase kDamageCases[] = {
      },
      {HIT_MATCH},
      {HIT_LINE}},
-    {"StoneHitByAColourHit", [](BoardCell& n) { blocker(n, 0, 2); }, {HIT_MATCH}, {HIT_COLOR}},
+    {"StoneHitByAColourHit", [](BoardCell& n) { set_blocker(n, 0, 2); }, {HIT_MATCH}, {HIT_COLOR}},
     {"LockTakesTheHitStoneStaysWhole",
-     [](BoardCell& n) { blocker(n, 0, 2); },
+     [](BoardCell& n) { set_blocker(n, 0, 2); },
      {},
      {HIT_MATCH},
      [](BoardCell& s) { s.lock = 1; }},
@@ -165,7 +159,7 @@ using DamageDetails = testsupport::BoardTest;
 TEST_F(DamageDetails, FreshBottleTakesTheClearedColour) {
     auto model = make_board({". . .", ". . .", ". . .", "2 . ."});
     BoardCell& bottle = cell_at(*model, 0, 1);
-    movable_stone(bottle, BoardCell::STONE_BOTTLE, 2);
+    set_stone(bottle, BoardCell::STONE_BOTTLE, 2);
     record_at(*model, 0, 0).of_add_hit(HIT_MATCH, 2);
     model->match_rules->do_exp_around_all();
     EXPECT_EQ(bottle.bottle_color, 2);
@@ -178,7 +172,7 @@ TEST_F(DamageDetails, FreshBottleTakesTheClearedColour) {
 TEST_F(DamageDetails, BigstonePartPassesTheHitToItsAnchor) {
     auto model = make_board({". . .", ". . .", ". . .", "2 . ."});
     BoardCell& part = cell_at(*model, 0, 1);
-    blocker(part, BoardCell::BLOCKER_BIGSTONE, 1);
+    set_blocker(part, BoardCell::BLOCKER_BIGSTONE, 1);
     part.bigstone_type = 1;
     part.bigstone_row = 1;
     part.bigstone_col = 2;
@@ -478,9 +472,9 @@ struct MagicCase {
 const MagicCase kMagicCases[] = {
     {"Piece", [](BoardCell&) {}, false, false, {HIT_MATCH}},
     {"PieceStrong", [](BoardCell&) {}, true, false, {HIT_MATCH}},
-    {"BigStonePartStrong", [](BoardCell& c) { blocker(c, 22, 3); }, true, false, {HIT_STRONG}},
-    {"BigStonePartWeak", [](BoardCell& c) { blocker(c, 22, 3); }, false, false, {HIT_MATCH}},
-    {"StonePartStrong", [](BoardCell& c) { blocker(c, 12, 3); }, true, false, {HIT_MATCH}},
+    {"BigStonePartStrong", [](BoardCell& c) { set_blocker(c, 22, 3); }, true, false, {HIT_STRONG}},
+    {"BigStonePartWeak", [](BoardCell& c) { set_blocker(c, 22, 3); }, false, false, {HIT_MATCH}},
+    {"StonePartStrong", [](BoardCell& c) { set_blocker(c, 12, 3); }, true, false, {HIT_MATCH}},
     {"GoodsRefused", [](BoardCell& c) { c.kind = BoardCell::KIND_GOODS_12; }, false, false, {}},
     {"GoodsForced",
      [](BoardCell& c) { c.kind = BoardCell::KIND_GOODS_13; },
