@@ -44,7 +44,7 @@ bool bear_size(const std::string& text, int& height, int& width) {
 int colour_cell(const std::string& text) {
     if (text == "z" || text == "Z") return -1;
     int colour = PF::to_int(text);
-    return colour >= 0 && colour <= 7 ? colour : -1;
+    return BoardCell::is_color(colour) ? colour : -1;
 }
 
 // The cell as a number when it lies in lo..hi, else 0 (ignored).
