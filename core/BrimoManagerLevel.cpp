@@ -152,10 +152,10 @@ void BrimoManager::of_build_level(const std::string& text, const std::string& hi
     level_targets->of_set(TargetSlot::best_score, best_score);
     level_model->targets = level_targets;
     of_fix_level_targets();
-    const int colours = level_model->color_count;
-    refill_generator = new CellGenerator(PF::key(text, "radio"), colours);
-    egg_generator = new CellGenerator(PF::key(text, "radio_egg"), colours);
-    good_egg_generator = new CellGenerator(PF::key(text, "radio_egg_good"), colours);
+    const int colors = level_model->color_count;
+    refill_generator = new CellGenerator(PF::key(text, "radio"), colors);
+    egg_generator = new CellGenerator(PF::key(text, "radio_egg"), colors);
+    good_egg_generator = new CellGenerator(PF::key(text, "radio_egg_good"), colors);
 }
 
 // A level may force the use of a booster (its tutorial, `helping_magic_gaming`, with the help

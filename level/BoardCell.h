@@ -275,7 +275,7 @@ public:
 
     // Spawner rule: fills `out` (a fresh default cell) and returns true when this spawner
     // produces something.
-    bool of_create_by_new_type(int colours, int timer_moves, bool allow_goods_12,
+    bool of_create_by_new_type(int colors, int timer_moves, bool allow_goods_12,
                                bool allow_goods_13, bool force_goods_12, bool force_goods_13,
                                BoardCell* out);
 
@@ -291,7 +291,7 @@ private:
     void format_blocker_range();
     void format_out_of_play();
     void format_content_rules();
-    void format_specials_and_colours();
+    void format_specials_and_colors();
 
     bool hit_instant();
     bool hit_content(int hit);
@@ -300,7 +300,7 @@ private:
     bool hit_stone(int hit);
     void remove_blocker();
 
-    std::string colourless_special_picture() const;
+    std::string colorless_special_picture() const;
     std::string blocker_picture() const;
     std::string stone_picture() const;
 

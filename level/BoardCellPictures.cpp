@@ -43,7 +43,7 @@ std::string BoardCell::of_get_tex_file_symbol(bool piece_only) const {
     }
     switch (kind) {
     case KIND_SPECIAL:
-        return colourless_special_picture();
+        return colorless_special_picture();
     case KIND_BLOCKER:
         return blocker_picture();
     case KIND_CHOCOLATE:
@@ -57,7 +57,7 @@ std::string BoardCell::of_get_tex_file_symbol(bool piece_only) const {
     }
 }
 
-std::string BoardCell::colourless_special_picture() const {
+std::string BoardCell::colorless_special_picture() const {
     if (tool == SPECIAL_SAME) return "same.png";
     if (tool == SPECIAL_WHEEL) return "wheel.png";
     return "";
@@ -133,5 +133,5 @@ std::string BoardCell::of_get_tool_tex() const {
         const std::string_view word = word_at(kToolWords, tool);
         return word.empty() ? "" : numbered(word, kind);
     }
-    return kind == KIND_SPECIAL ? colourless_special_picture() : "";
+    return kind == KIND_SPECIAL ? colorless_special_picture() : "";
 }

@@ -9,10 +9,10 @@
 int LevelModel::of_get_rand_symbol(int row, int col) const {
     // A colour is left out when the scan would match it at once: a run of three through the
     // square, or one of the four 2x2 blocks holding it.
-    auto would_match = [&](int colour) {
+    auto would_match = [&](int color) {
         auto same = [&](int r, int c) {
             const BoardCell* square = of_get_cell(r, c);
-            return (r == row && c == col) || (square && square->kind == colour);
+            return (r == row && c == col) || (square && square->kind == color);
         };
         return PR::lines_up_three(same, row, col) || PR::fills_box4_from(same, row, col) ||
                PR::fills_box4_from(same, row, col - 1) || PR::fills_box4_from(same, row - 1, col) ||
@@ -22,8 +22,8 @@ int LevelModel::of_get_rand_symbol(int row, int col) const {
     if (color_count <= 0) return 0;
     const int fallback = RandomSource::next_below(color_count);
     std::vector<int> candidates;
-    for (int colour = 0; colour < color_count; ++colour)
-        if (!would_match(colour)) candidates.push_back(colour);
+    for (int color = 0; color < color_count; ++color)
+        if (!would_match(color)) candidates.push_back(color);
     if (candidates.empty()) return fallback;
     return candidates[RandomSource::next_below(static_cast<int>(candidates.size()))];
 }
@@ -72,13 +72,13 @@ std::vector<GridPos> LevelModel::of_get_start_game_tool_create(int n) const {
                             n);
 }
 
-std::vector<GridPos> LevelModel::of_get_pos_create_symbol_or_tool(int n, int colour,
+std::vector<GridPos> LevelModel::of_get_pos_create_symbol_or_tool(int n, int color,
                                                                   Matrix<int>& mask) const {
     fit_mask(mask, row_count, column_count);
     std::vector<GridPos> drawn =
         RandomDraw::take(of_collect([&](const BoardCell& s, const GridPos& p) {
                              return s.is_plain_symbol_or_space() && mask[p.row][p.col] != 1 &&
-                                    (s.kind < 0 || s.kind != colour);
+                                    (s.kind < 0 || s.kind != color);
                          }),
                          n);
     for (const GridPos& p : drawn)

@@ -54,7 +54,7 @@ bool brings_good_down(const LevelModel& model, int row, int col, const Cell& squ
     });
 }
 
-bool is_goal_colour(const LevelTargets* targets, const Cell& s) {
+bool is_goal_color(const LevelTargets* targets, const Cell& s) {
     for (int k = 0; k <= Cell::KIND_COLOR_LAST; ++k)
         if (goal_open(targets, slot_after(TargetSlot::target_s0, k)) && s.kind == k) return true;
     for (int k = 0; k <= Cell::KIND_COLOR_LAST; ++k)
@@ -231,7 +231,7 @@ bool LevelModel::of_is_target_area(int row, int col, const BoardCell& square, in
         if (goal_open(targets, goal)) return true;
     }
     if (goal_open(targets, TargetSlot::target_jelly) && square.jelly > 0) return true;
-    if (is_goal_colour(targets, square)) return true;
+    if (is_goal_color(targets, square)) return true;
     if (square.kind >= 0) {
         if (goal_open(targets, TargetSlot::target_s12) &&
             brings_good_down(*this, row, col, square, Cell::KIND_GOODS_12))
@@ -278,12 +278,12 @@ std::vector<GridPos> LevelModel::of_get_fish_positions(const GridPos& pos1,
 }
 
 int LevelModel::of_get_same_color_random(int row, int col) const {
-    std::vector<int> colours;
+    std::vector<int> colors;
     for (const GridPos& p : GridPos::get_around(row, col)) {
         const Cell* square = of_get_cell(p.row, p.col);
-        if (square && square->of_get_color() >= 0) colours.push_back(square->of_get_color());
+        if (square && square->of_get_color() >= 0) colors.push_back(square->of_get_color());
     }
-    if (colours.empty()) return RandomSource::next_below(color_count);
-    return colours[static_cast<std::size_t>(
-        RandomSource::next_below(static_cast<int>(colours.size())))];
+    if (colors.empty()) return RandomSource::next_below(color_count);
+    return colors[static_cast<std::size_t>(
+        RandomSource::next_below(static_cast<int>(colors.size())))];
 }

@@ -26,19 +26,19 @@ bool is_gone_off(int bomb_state) {
     return bomb_state == Cell::BOMB_GONE_OFF || bomb_state == Cell::BOMB_DOUBLE_GONE_OFF;
 }
 
-bool holds_colour_bomb(const Cell& cell) {
+bool holds_color_bomb(const Cell& cell) {
     return cell.is_color_piece() && cell.tool == Cell::SPECIAL_BOMB;
 }
 
 // A colour piece with a bomb that has not gone off yet.
 bool holds_waiting_bomb(const Cell& cell) {
-    return holds_colour_bomb(cell) &&
+    return holds_color_bomb(cell) &&
            (cell.bomb_state == Cell::BOMB_FRESH || cell.bomb_state == Cell::BOMB_DOUBLE);
 }
 
 // The bomb went off in this clear and stays on its square.
 bool bomb_went_off_and_stays(const Cell& before, const Cell& after) {
-    return holds_waiting_bomb(before) && holds_colour_bomb(after) && is_gone_off(after.bomb_state);
+    return holds_waiting_bomb(before) && holds_color_bomb(after) && is_gone_off(after.bomb_state);
 }
 
 bool is_firefly(const Cell& cell) {
@@ -218,7 +218,7 @@ std::int64_t LevelTargets::of_cal_score_type2(const BoardCell& before, const Boa
         before.tool >= Cell::SPECIAL_ROW && before.tool <= Cell::SPECIAL_TIMER_BOMB;
     if (before.kind <= Cell::KIND_COLOR_LAST && is_removed(after))
         score = (carried_special ? 300 : 100) + bonus;
-    else if (holds_waiting_bomb(before) && holds_colour_bomb(after))
+    else if (holds_waiting_bomb(before) && holds_color_bomb(after))
         score = is_gone_off(after.bomb_state) ? 100 + bonus : 0;
     else
         score = 0;

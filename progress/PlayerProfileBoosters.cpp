@@ -12,8 +12,8 @@ constexpr const char* kDefaultUsable = "hammer,bomb";
 constexpr int kDefaultChargeNeed = 150;
 constexpr int kDefaultChargeTool = 5;
 constexpr int kDefaultChargePrice = 100;
-constexpr int kLastChargeColour = 7;
-constexpr int kAnyColour = 8;
+constexpr int kLastChargeColor = 7;
+constexpr int kAnyColor = 8;
 
 std::string listed_or(const std::string& text, const char* key, const char* fallback) {
     std::string list = PF::key_format(text, key);
@@ -67,6 +67,6 @@ void PlayerProfile::of_init_magic_charge(const std::string& level_text) {
     if (charge_need <= 0) charge_need = kDefaultChargeNeed;
     if (!is_charge_tool(charge_tool)) charge_tool = kDefaultChargeTool;
     if (charge_price <= 0) charge_price = kDefaultChargePrice;
-    charge_color = std::clamp(charge_color, 0, kLastChargeColour);
-    if (charge_tool == 5 || charge_tool == 7) charge_color = kAnyColour;
+    charge_color = std::clamp(charge_color, 0, kLastChargeColor);
+    if (charge_tool == 5 || charge_tool == 7) charge_color = kAnyColor;
 }

@@ -304,7 +304,7 @@ TEST(BoardCellQuery, SwapNeedsAMovablePieceButNotAPlayableTarget) {
     EXPECT_FALSE(here.can_swap_with(nullptr, 1));
 }
 
-TEST(BoardCellQuery, ColourAndTool) {
+TEST(BoardCellQuery, ColorAndTool) {
     BoardCell c;
     c.kind = 5;
     c.tool = 4;
@@ -325,7 +325,7 @@ TEST(BoardCellQuery, ColourAndTool) {
     EXPECT_EQ(c.of_get_tool(), 0);
 }
 
-TEST(BoardCellQuery, SecondColourSwap) {
+TEST(BoardCellQuery, SecondColorSwap) {
     BoardCell c;
     c.kind = 2;
     c.color2 = 5;
@@ -340,7 +340,7 @@ TEST(BoardCellQuery, SecondColourSwap) {
     EXPECT_EQ(c.kind, 5);
 }
 
-TEST(BoardCellQuery, ClearContentKeepsColourLayersAndSquare) {
+TEST(BoardCellQuery, ClearContentKeepsColorLayersAndSquare) {
     BoardCell c;
     c.kind = 9;
     c.sub_kind = 30;
@@ -372,7 +372,7 @@ TEST(BoardCellQuery, ClearContentKeepsColourLayersAndSquare) {
 
 TEST(BoardCellQuery, SetTool) {
     struct Case {
-        int colour, tool, map;
+        int color, tool, map;
         bool made;
         int kind, bomb_state;
     };
@@ -384,8 +384,8 @@ TEST(BoardCellQuery, SetTool) {
     for (const Case& c : cases) {
         BoardCell cell;
         cell.map = c.map;
-        EXPECT_EQ(cell.of_set_tool(c.colour, c.tool), c.made) << c.colour << "/" << c.tool;
-        EXPECT_EQ(cell.kind, c.kind) << c.colour << "/" << c.tool;
+        EXPECT_EQ(cell.of_set_tool(c.color, c.tool), c.made) << c.color << "/" << c.tool;
+        EXPECT_EQ(cell.kind, c.kind) << c.color << "/" << c.tool;
         EXPECT_EQ(cell.tool, c.made ? c.tool : 0);
         EXPECT_EQ(cell.bomb_state, c.bomb_state);
     }

@@ -36,7 +36,7 @@ void expect_sentinel_left() {
 
 class PlacementsTest : public testsupport::ScriptedRandomTest {};
 
-TEST_F(PlacementsTest, RandomColourWithoutColoursDrawsNothing) {
+TEST_F(PlacementsTest, RandomColorWithoutColorsDrawsNothing) {
     auto model =
         testsupport::make_board({". . . . .", ". . . . .", "0 0 . 1 1", ". . . . .", ". . . . ."});
     model->color_count = 0;
@@ -45,7 +45,7 @@ TEST_F(PlacementsTest, RandomColourWithoutColoursDrawsNothing) {
     expect_sentinel_left();
 }
 
-TEST_F(PlacementsTest, RandomColourDrawsTwiceWhileAColourRemainsAndOnceWhenNoneDoes) {
+TEST_F(PlacementsTest, RandomColorDrawsTwiceWhileAColorRemainsAndOnceWhenNoneDoes) {
     // Colour 0 struck by the pair on the left, 1 by the pair below: 2 is left.
     auto model =
         testsupport::make_board({". . . . .", ". . . . .", "0 0 . . .", ". . 1 . .", ". . 1 . ."});

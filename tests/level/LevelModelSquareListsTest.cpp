@@ -141,9 +141,9 @@ TEST_F(BoardQueriesTest, ToolListTests) {
     EXPECT_FALSE(LevelModel::is_have_tool_need_doing({}, TOOL_ROW_LINE, 0));
     EXPECT_FALSE(LevelModel::is_have_tool_need_doing_same(list));
     for (ToolKind kind : {TOOL_SAME, TOOL_SAME_LINE, TOOL_SAME_BOMB, TOOL_SAME_FISH}) {
-        std::vector<ToolAction> with_colour = list;
-        with_colour.emplace_back(kind);
-        EXPECT_TRUE(LevelModel::is_have_tool_need_doing_same(with_colour)) << kind;
+        std::vector<ToolAction> with_color = list;
+        with_color.emplace_back(kind);
+        EXPECT_TRUE(LevelModel::is_have_tool_need_doing_same(with_color)) << kind;
     }
 }
 
@@ -367,7 +367,7 @@ TEST_F(FishPickerTest, FootclothOfTheSwappedSquaresMakesBareSquaresGoals) {
               (Positions{GridPos(2, 1)}));
 }
 
-TEST_F(BoardQueriesTest, LoneColourBombDrawsAmongItsNeighboursColours) {
+TEST_F(BoardQueriesTest, LoneColorBombDrawsAmongItsNeighboursColors) {
     auto model = testsupport::make_board({". . .", ". 2 .", "2 S 2", ". 4 ."});
     // Right, left, up, down: 2, 2, 2, 4.
     RandomSource::script({3, 2});
@@ -383,7 +383,7 @@ TEST_F(BoardQueriesTest, LoneColourBombDrawsAmongItsNeighboursColours) {
     EXPECT_NEAR(static_cast<double>(seen[2]) / draws, 0.75, 0.03);
 }
 
-TEST_F(BoardQueriesTest, LoneColourBombWithoutColouredNeighboursTakesAnyColour) {
+TEST_F(BoardQueriesTest, LoneColorBombWithoutColoredNeighboursTakesAnyColor) {
     // Neighbours of (1, 1): a colour bomb, a wheel, an empty square and a piece out of play.
     auto model = testsupport::make_board({". . .", ". . .", "S . #", ". W ."});
     model->color_count = 4;

@@ -20,9 +20,9 @@ inline void set_stone(BoardCell& cell, int type, int layers) {
     cell.stone_layers = layers;
 }
 
-inline BoardCell piece(int colour, int tool = 0, int bomb_state = 0) {
+inline BoardCell piece(int color, int tool = 0, int bomb_state = 0) {
     BoardCell cell;
-    cell.kind = colour;
+    cell.kind = color;
     cell.tool = tool;
     cell.bomb_state = bomb_state;
     return cell;

@@ -21,7 +21,7 @@ using testsupport::set_blocker;
 using testsupport::set_stone;
 
 // A colour tool fired from (0, 0) on colour 1.
-ToolAction colour_tool(ToolKind kind) {
+ToolAction color_tool(ToolKind kind) {
     ToolAction action(kind);
     action.pos1 = {0, 0};
     action.target_color = 1;
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Damage, ::testing::ValuesIn(kDamageCases),
 
 using DamageDetails = testsupport::BoardTest;
 
-TEST_F(DamageDetails, FreshBottleTakesTheClearedColour) {
+TEST_F(DamageDetails, FreshBottleTakesTheClearedColor) {
     auto model = make_board({". . .", ". . .", ". . .", "2 . ."});
     BoardCell& bottle = cell_at(*model, 0, 1);
     set_stone(bottle, BoardCell::STONE_BOTTLE, 2);
@@ -323,13 +323,13 @@ const SameCase kSameCases[] = {
 
 class SameTool : public testsupport::BoardTest, public ::testing::WithParamInterface<SameCase> {};
 
-TEST_P(SameTool, HitsOrConvertsEveryTargetOfItsColour) {
+TEST_P(SameTool, HitsOrConvertsEveryTargetOfItsColor) {
     const SameCase& c = GetParam();
     auto model = make_board({". . .", ". . .", ". . .", "S 1 1"});
     model->same_bomb_type = c.same_bomb_type;
     RandomSource::script(c.draws);
 
-    model->match_rules->do_tool_same(colour_tool(c.kind));
+    model->match_rules->do_tool_same(color_tool(c.kind));
 
     const BoardCell& target = cell_at(*model, 0, 1);
     EXPECT_EQ(target.tool, c.tool_after);
@@ -345,10 +345,10 @@ TEST_P(SameTool, HitsOrConvertsEveryTargetOfItsColour) {
 INSTANTIATE_TEST_SUITE_P(Table, SameTool, ::testing::ValuesIn(kSameCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DamageDetails, ColourToLinesDrawsEachTargetInTurn) {
+TEST_F(DamageDetails, ColorToLinesDrawsEachTargetInTurn) {
     auto model = make_board({". . .", ". . .", "1 . .", "S 1 1"});
     RandomSource::script({1, 0, 3});
-    model->match_rules->do_tool_same(colour_tool(TOOL_SAME_LINE));
+    model->match_rules->do_tool_same(color_tool(TOOL_SAME_LINE));
     EXPECT_EQ(cell_at(*model, 0, 1).tool, BoardCell::SPECIAL_COL);
     EXPECT_EQ(cell_at(*model, 0, 2).tool, BoardCell::SPECIAL_ROW);
     EXPECT_EQ(cell_at(*model, 1, 0).tool, BoardCell::SPECIAL_COL);
@@ -359,18 +359,18 @@ TEST_F(DamageDetails, LayeredTargetsAreHitInsteadOfConverted) {
     cell_at(*model, 0, 1).lock = 1;
     cell_at(*model, 0, 2).oil = 1;
     cell_at(*model, 1, 0).moveoil = 1;
-    model->match_rules->do_tool_same(colour_tool(TOOL_SAME_FISH));
+    model->match_rules->do_tool_same(color_tool(TOOL_SAME_FISH));
     for (const GridPos& p : {GridPos(0, 1), GridPos(0, 2), GridPos(1, 0)}) {
         EXPECT_EQ(hits_at(*model, p.row, p.col), Hits{HIT_COLOR});
         EXPECT_EQ(cell_at(*model, p.row, p.col).tool, 0);
     }
 }
 
-TEST_F(DamageDetails, ColourBombOnFootclothLaysItUnderConvertedTargets) {
+TEST_F(DamageDetails, ColorBombOnFootclothLaysItUnderConvertedTargets) {
     auto model = make_board({". . .", ". . .", "1 . .", "S 1 1"});
     cell_at(*model, 0, 0).footcloth = 1;
     cell_at(*model, 1, 0).lock = 1;
-    model->match_rules->do_tool_same(colour_tool(TOOL_SAME_LINE));
+    model->match_rules->do_tool_same(color_tool(TOOL_SAME_LINE));
     EXPECT_EQ(cell_at(*model, 0, 1).footcloth, 1);
     EXPECT_EQ(cell_at(*model, 0, 2).footcloth, 1);
     EXPECT_EQ(cell_at(*model, 1, 0).footcloth, 0);

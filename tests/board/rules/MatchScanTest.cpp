@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MatchScan, ::testing::ValuesIn(kScanCases),
 
 using MatchScanDetails = testsupport::BoardTest;
 
-TEST_F(MatchScanDetails, MatchedSquaresRecordTheirColourAndFlyToTheSpecial) {
+TEST_F(MatchScanDetails, MatchedSquaresRecordTheirColorAndFlyToTheSpecial) {
     auto model = make_board({". . . .", ". . . .", ". . . .", "1 1 1 1"});
     EXPECT_EQ(model->match_rules->do_match_scan(false), 4);
     for (int col = 0; col < 4; ++col) {

@@ -97,7 +97,7 @@ const TrialCase kTrialCases[] = {
 
 class SwapTrial : public testsupport::BoardTest, public ::testing::WithParamInterface<TrialCase> {};
 
-TEST_P(SwapTrial, TriesTheSwapOnTheColours) {
+TEST_P(SwapTrial, TriesTheSwapOnTheColors) {
     const TrialCase& c = GetParam();
     auto model = make_board(c.board);
     Matrix<int> colors = model->of_get_color_matrix();

@@ -1,13 +1,13 @@
 #include "platform/content/LayoutLoader.h"
 #include "platform/content/BitmapText.h"
 #include "platform/content/Button.h"
-#include "platform/runtime/FileUtils.h"
 #include "platform/content/ListView.h"
 #include "platform/content/LoadingBar.h"
-#include "platform/runtime/Scene.h"
 #include "platform/content/ScrollView.h"
 #include "platform/content/Text.h"
 #include "platform/content/Timeline.h"
+#include "platform/runtime/FileUtils.h"
+#include "platform/runtime/Scene.h"
 #include "platform/testkit/Harness.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +64,7 @@ TEST_F(LayoutLoaderTest, BuildsTypesNamesSizesAndAnchors) {
     EXPECT_TRUE(close->is_touch_enabled());
     auto* panel = dynamic_cast<Panel*>(root->find("panel_pub"));
     ASSERT_TRUE(panel);
-    EXPECT_EQ(panel->background(), Panel::Background::colour);
+    EXPECT_EQ(panel->background(), Panel::Background::color);
     EXPECT_EQ(panel->background_opacity(), 120);
     EXPECT_FALSE(panel->is_touch_enabled());
     auto* text = dynamic_cast<Text*>(root->find("label_count"));
