@@ -141,8 +141,8 @@ public:
     std::int64_t assist_level = 0; // 0, 3, 4 or 5: colour-repeat help of the refill
     Matrix<int> assist_table;      // rows of (level number, fail threshold)
     // Saved in these two files at every level start.
-    static constexpr const char* last_started_level_file = "_qqq_vvv_kkk_ccc_ddd_0677";
-    static constexpr const char* last_level_fails_file = "_qqq_vvv_kkk_ccc_ddd_0678";
+    static constexpr const char* kLastStartedLevelFile = "_qqq_vvv_kkk_ccc_ddd_0677";
+    static constexpr const char* kLastLevelFailsFile = "_qqq_vvv_kkk_ccc_ddd_0678";
     int last_started_level = -1;
     int last_level_fails = 0;
     StageLevelList* stage_list = nullptr;

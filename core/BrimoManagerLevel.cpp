@@ -124,8 +124,8 @@ void BrimoManager::of_record_level_start(int level_number) {
     current_level = level_number;
     if (current_level != last_started_level) last_level_fails = 0;
     last_started_level = current_level;
-    PF::write_string(last_started_level_file, PF::tostring(last_started_level));
-    PF::write_string(last_level_fails_file, PF::tostring(last_level_fails));
+    PF::write_string(kLastStartedLevelFile, PF::tostring(last_started_level));
+    PF::write_string(kLastLevelFailsFile, PF::tostring(last_level_fails));
     pause_snapshot = 0;
 }
 
@@ -211,9 +211,9 @@ void BrimoManager::of_create_blur_state() {
     const std::string path = files.full_path(kBlurShader);
     auto program = plat::ShaderProgram::create_with_sources(
         plat::ShaderProgram::standard_vertex_source(), path.empty() ? "" : files.read_text(path));
-    program->bind_attribute(plat::ShaderProgram::attribute_position, 0);
-    program->bind_attribute(plat::ShaderProgram::attribute_color, 1);
-    program->bind_attribute(plat::ShaderProgram::attribute_tex_coord, 2);
+    program->bind_attribute(plat::ShaderProgram::kAttributePosition, 0);
+    program->bind_attribute(plat::ShaderProgram::kAttributeColor, 1);
+    program->bind_attribute(plat::ShaderProgram::kAttributeTexCoord, 2);
     if (!program->link()) return;
     program->set_uniform("resolution", {200, 200});
     program->set_uniform("blurRadius", {1});

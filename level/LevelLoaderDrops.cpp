@@ -48,14 +48,14 @@ int letter_value(char letter) {
 
 // "T" items: a piece of the random colour carrying a special, or a choice among specials.
 int special_value(const std::string& item, int color) {
-    static const std::array<std::pair<const char*, int>, 6> fixed = {
+    static const std::array<std::pair<const char*, int>, 6> kFixed = {
         {{"T1", 1}, {"T2", 2}, {"T4", 4}, {"T6", 6}, {"T11", 11}, {"T12", 12}}};
-    for (const auto& [name, tool] : fixed)
+    for (const auto& [name, tool] : kFixed)
         if (item == name) return DropCode::special(tool, color);
-    static const std::array<int, 5> mixed = {1, 2, 6, 4, 5};
-    if (item == "TA") return DropCode::special(mixed[RandomSource::next_below(2)], color);
-    if (item == "TB") return DropCode::special(mixed[RandomSource::next_below(4)], color);
-    if (item == "TC") return DropCode::special(mixed[RandomSource::next_below(5)], color);
+    static const std::array<int, 5> kMixed = {1, 2, 6, 4, 5};
+    if (item == "TA") return DropCode::special(kMixed[RandomSource::next_below(2)], color);
+    if (item == "TB") return DropCode::special(kMixed[RandomSource::next_below(4)], color);
+    if (item == "TC") return DropCode::special(kMixed[RandomSource::next_below(5)], color);
     return -1;
 }
 

@@ -27,10 +27,10 @@ bool bear_size(const std::string& text, int& height, int& width) {
         int height;
         int width;
     };
-    static constexpr Size sizes[] = {{'a', 1, 2}, {'b', 2, 4}, {'c', 3, 6}, {'d', 4, 8},
-                                     {'h', 2, 1}, {'i', 4, 2}, {'j', 6, 3}, {'k', 8, 4},
-                                     {'u', 1, 1}, {'v', 2, 2}, {'w', 3, 3}};
-    for (const Size& size : sizes) {
+    static constexpr Size kSizes[] = {{'a', 1, 2}, {'b', 2, 4}, {'c', 3, 6}, {'d', 4, 8},
+                                      {'h', 2, 1}, {'i', 4, 2}, {'j', 6, 3}, {'k', 8, 4},
+                                      {'u', 1, 1}, {'v', 2, 2}, {'w', 3, 3}};
+    for (const Size& size : kSizes) {
         if (size.letter != c) continue;
         height = size.height;
         width = size.width;

@@ -6,8 +6,8 @@
 #include "level/LevelModel.h"
 #include "level/LevelTargets.h"
 #include "level/StageLevelList.h"
-#include "platform/runtime/FileUtils.h"
 #include "platform/java/ScriptedJavaBridge.h"
+#include "platform/runtime/FileUtils.h"
 #include "progress/CompetitionState.h"
 #include "progress/PlayerProfile.h"
 #include "progress/RoleClothes.h"
@@ -116,7 +116,7 @@ TEST_F(BrimoManagerTest, ScreenMetrics) {
 }
 
 TEST_F(BrimoManagerTest, StartUpTakesTheVisibleSize) {
-    harness.set_visible_size(plat::testkit::Harness::tall_phone);
+    harness.set_visible_size(plat::testkit::Harness::kTallPhone);
     g->of_init();
     EXPECT_FLOAT_EQ(g->visible_width, 1080);
     EXPECT_FLOAT_EQ(g->visible_height, 2340);
