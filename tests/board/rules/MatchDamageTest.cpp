@@ -38,14 +38,14 @@ struct DamageCase {
 };
 
 const DamageCase kDamageCases[] = {
-    {"ColourlessStone", [](BoardCell& n) { set_blocker(n, 0, 2); }, {HIT_MATCH}},
-    {"StoneOfTheClearedColour",
+    {"ColorlessStone", [](BoardCell& n) { set_blocker(n, 0, 2); }, {HIT_MATCH}},
+    {"StoneOfTheClearedColor",
      [](BoardCell& n) {
          set_blocker(n, 0, 2);
          n.obstacle_color = 2;
      },
      {HIT_MATCH}},
-    {"StoneOfAnotherColour",
+    {"StoneOfAnotherColor",
      [](BoardCell& n) {
          set_blocker(n, 0, 2);
          n.obstacle_color = 3;
@@ -79,13 +79,13 @@ const DamageCase kDamageCases[] = {
      {},
      {HIT_MATCH},
      [](BoardCell& s) { s.tool = BoardCell::SPECIAL_ROW; }},
-    {"OneLayerBottleOfTheClearedColour",
+    {"OneLayerBottleOfTheClearedColor",
      [](BoardCell& n) {
          set_stone(n, BoardCell::STONE_BOTTLE, 1);
          n.bottle_color = 2;
      },
      {HIT_MATCH}},
-    {"OneLayerBottleOfAnotherColour",
+    {"OneLayerBottleOfAnotherColor",
      [](BoardCell& n) {
          set_stone(n, BoardCell::STONE_BOTTLE, 1);
          n.bottle_color = 3;
@@ -112,7 +112,7 @@ const DamageCase kDamageCases[] = {
      },
      {HIT_MATCH},
      {HIT_LINE}},
-    {"StoneHitByAColourHit", [](BoardCell& n) { set_blocker(n, 0, 2); }, {HIT_MATCH}, {HIT_COLOR}},
+    {"StoneHitByAColorHit", [](BoardCell& n) { set_blocker(n, 0, 2); }, {HIT_MATCH}, {HIT_COLOR}},
     {"LockTakesTheHitStoneStaysWhole",
      [](BoardCell& n) { set_blocker(n, 0, 2); },
      {},
@@ -301,7 +301,7 @@ struct SameCase {
 };
 
 const SameCase kSameCases[] = {
-    {"ColourHit", TOOL_SAME, 3, {}, 0, 0, {HIT_COLOR}},
+    {"ColorHit", TOOL_SAME, 3, {}, 0, 0, {HIT_COLOR}},
     {"LinesByDraw", TOOL_SAME_LINE, 0, {1, 0}, BoardCell::SPECIAL_COL, 0, {}},
     {"FishDoubleBlast", TOOL_SAME_FISH, 0, {}, BoardCell::SPECIAL_FISH, 0, {}},
     {"BombsGoneOffForType3",
