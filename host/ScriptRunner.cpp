@@ -48,7 +48,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"expect", 1, kAny, &ScriptRunner::do_expect, "expect WHAT ..."},
         {"dump", 0, 2, &ScriptRunner::do_dump, "dump [scene [NODE]|java|sounds|file NAME|log]"},
         {"echo", 0, kAny, &ScriptRunner::do_echo, "echo TEXT...", false},
-        {"game", 1, 2, &ScriptRunner::do_game, "game init|start LEVEL|board|hint"},
+        {"game", 1, 3, &ScriptRunner::do_game,
+         "game init|start LEVEL|board|hint|daily|tasks|streak [start|fail|pass LEVEL]"},
     };
     return kTable;
 }
