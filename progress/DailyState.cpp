@@ -41,11 +41,11 @@ constexpr DrawnGoal kGoalByDraw[] = {
 };
 
 std::int64_t day_number() {
-    return g->is_tiny_screen() ? DailyState::tiny_screen_day : PFJava::of_get_today_number();
+    return g->is_tiny_screen() ? DailyState::kTinyScreenDay : PFJava::of_get_today_number();
 }
 
 std::string file_name() {
-    return DailyState::file_prefix + PF::tostring(day_number());
+    return DailyState::kFilePrefix + PF::tostring(day_number());
 }
 
 // Each record of the day's file is followed by one more line break.
