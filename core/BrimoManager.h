@@ -98,7 +98,7 @@ public:
     // Today as a YYYYMMDD number: a fixed day on a tiny screen, where the Java side is not
     // asked, else the Java side's (0 when its method is missing).
     std::int64_t of_today_number() const;
-    static constexpr std::int64_t tiny_screen_day = 20000101;
+    static constexpr std::int64_t kTinyScreenDay = 20000101;
     // Whether the rewarded video of the placement may play now, for the current level.
     bool of_video_can_play(const std::string& placement) const;
     // Starts the rewarded video: the profile's video state becomes playing from now, the task
