@@ -22,6 +22,10 @@ std::string goals_text(const LevelTargets& targets) {
     return text.empty() ? " none" : text;
 }
 
+bool has_playable_square(const LevelModel& model) {
+    return !model.of_collect([](const BoardCell& s, const GridPos&) { return s.map == 1; }).empty();
+}
+
 std::string budget_text() {
     return g->time_total > 0 ? std::to_string(g->time_total) + " s"
                              : std::to_string(g->moves_total) + " moves";
@@ -49,8 +53,11 @@ void ScriptRunner::do_game(const Words& w) {
     if (!g->level_model) return fail("game " + what, "no level started");
     if (what == "board" && w.size() == 1) {
         std::ostringstream text;
-        LevelModelDump::of_write(text, "level " + std::to_string(g->current_level),
-                                 *g->level_model);
+        const std::string title = "level " + std::to_string(g->current_level);
+        LevelModelDump::of_write(text, title, *g->level_model);
+        // A level played over a hidden under-layer shows that board too.
+        if (g->hidden_model && has_playable_square(*g->hidden_model))
+            LevelModelDump::of_write(text, title + " (hidden)", *g->hidden_model);
         say("game board");
         out_ << text.str();
         return;
