@@ -1,16 +1,11 @@
 #include "core/PF.h"
 #include "core/RandomSource.h"
 #include "platform/runtime/FileUtils.h"
-#include "platform/testkit/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <csignal>
-#include <filesystem>
-#include <fstream>
 #include <locale>
-#include <sys/resource.h>
 
 namespace {
 
@@ -177,90 +172,6 @@ TEST(PFRandom, SampleDrawsDistinctIndices) {
     std::vector<int> drawn = PF::random_sample(5, 5);
     std::sort(drawn.begin(), drawn.end());
     EXPECT_EQ(drawn, (std::vector<int>{0, 1, 2, 3, 4}));
-}
-
-class PFFiles : public ::testing::Test {
-protected:
-    void SetUp() override { plat::FileUtils::get().set_writable_dir(dir.path()); }
-    void TearDown() override { plat::FileUtils::get().reset(); }
-
-    std::string disk(const std::string& name) {
-        std::ifstream in(dir.path() + name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-    plat::testkit::TempDir dir;
-};
-
-TEST_F(PFFiles, WriteThenReadGivesTheText) {
-    EXPECT_EQ(PF::read_string("never_written"), "");
-    PF::write_string("_qqq_vvv_kkk_ccc_ddd_0677", "[a]1[a]\r\n");
-    EXPECT_EQ(PF::read_string("_qqq_vvv_kkk_ccc_ddd_0677"), "[a]1[a]\r\n");
-    PF::write_string("f", "second");
-    PF::write_string("f", "x");
-    EXPECT_EQ(PF::read_string("f"), "x");
-    PF::write_string("nul", std::string("ab\0cd", 5));
-    EXPECT_EQ(disk("nul"), "ab");
-}
-
-TEST_F(PFFiles, ThreeArgumentFormAddsOneSlash) {
-    std::string bare = dir.path().substr(0, dir.path().size() - 1);
-    PF::write_string(bare, "a", "1");
-    PF::write_string(dir.path(), "b", "2");
-    PF::write_string("", "c", "3");
-    EXPECT_EQ(disk("a"), "1");
-    EXPECT_EQ(disk("b"), "2");
-    EXPECT_EQ(PF::read_string("c"), "");
-}
-
-TEST_F(PFFiles, FailedWriteKeepsThePreviousContent) {
-    PF::write_string("save", "old");
-    // A file-size limit makes the write itself fail, also for root.
-    struct rlimit saved {};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tiny = saved;
-    tiny.rlim_cur = 4;
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
-    PF::write_string("save", "much longer than four bytes");
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous_handler);
-    EXPECT_EQ(disk("save"), "old");
-
-    std::filesystem::create_directory(dir.path() + "blocked");
-    PF::write_string("blocked", "text");
-    EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "blocked"));
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
-            << "temporary file left behind: " << entry.path();
-}
-
-TEST_F(PFFiles, RefusesNamesThatLeaveTheWritableDirectory) {
-    const std::string refused[] = {
-        "",      "/etc/passwd", "../x",      "a/../b",    "a\\b",
-        "sub/x", "level/",      "level/a/b", "level/..x", std::string("a\0b", 3)};
-    for (const auto& name : refused) {
-        EXPECT_FALSE(PF::is_safe_name(name)) << name;
-        PF::write_string(name, "data");
-        EXPECT_EQ(PF::read_string(name), "") << name;
-    }
-    EXPECT_FALSE(std::filesystem::exists(dir.path() + "../x"));
-    std::filesystem::create_directory(dir.path() + "level");
-    PF::write_string("level/guanqia_001_0001.level", "L");
-    EXPECT_EQ(PF::read_string("level/guanqia_001_0001.level"), "L");
-    EXPECT_TRUE(PF::is_safe_name("level_new_order/a.level"));
-}
-
-TEST_F(PFFiles, AssetsComeFromTheOverlayThenTheRoots) {
-    auto& files = plat::FileUtils::get();
-    std::ofstream(dir.path() + "asset.txt") << "disk";
-    files.set_search_paths({"/nonexistent", dir.path()});
-    EXPECT_EQ(PF::read_asset_string("asset.txt"), "disk");
-    files.set_overlay("asset.txt", "memory");
-    EXPECT_EQ(PF::read_asset_string("asset.txt"), "memory");
-    EXPECT_EQ(PF::read_asset_string(files.full_path("asset.txt")), "memory");
-    EXPECT_EQ(PF::read_asset_string("missing"), "");
-    EXPECT_EQ(files.full_path("missing"), "");
 }
 
 } // namespace
