@@ -133,7 +133,9 @@ void BrimoManager::of_read_app_settings(const std::string& settings) {
 
 // The fail count belongs to the last started level, so it is read only along with it.
 void BrimoManager::of_read_last_started_level() {
-    std::string level = PF::read_string(last_started_level_file);
+    const PF::Saved saved = PF::read_saved(last_started_level_file);
+    last_level_files_kept = saved.is_unreadable();
+    const std::string& level = saved.text;
     if (level.empty()) return;
     last_started_level = PF::to_int(level);
     std::string fails = PF::read_string(last_level_fails_file);

@@ -145,6 +145,8 @@ public:
     static constexpr const char* last_level_fails_file = "_qqq_vvv_kkk_ccc_ddd_0678";
     int last_started_level = -1;
     int last_level_fails = 0;
+    // The last-started-level file could not be read: the pair is not written this run.
+    bool last_level_files_kept = false;
     // One-time coin rewards granted in this run; counts even when the counter file could not
     // take it, so a run never grants one count twice.
     int coin_rewards_given = 0;

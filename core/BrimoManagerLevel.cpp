@@ -5,8 +5,8 @@
 #include "level/LevelModel.h"
 #include "level/LevelTargets.h"
 #include "level/StageLevelList.h"
-#include "platform/runtime/FileUtils.h"
 #include "platform/content/ShaderProgram.h"
+#include "platform/runtime/FileUtils.h"
 #include "platform/runtime/Stage.h"
 #include "progress/BoosterItem.h"
 #include "progress/CompetitionState.h"
@@ -125,9 +125,10 @@ void BrimoManager::of_record_level_start(int level_number) {
     current_level = level_number;
     if (current_level != last_started_level) last_level_fails = 0;
     last_started_level = current_level;
+    pause_snapshot = 0;
+    if (last_level_files_kept) return;
     PF::write_string(last_started_level_file, PF::tostring(last_started_level));
     PF::write_string(last_level_fails_file, PF::tostring(last_level_fails));
-    pause_snapshot = 0;
 }
 
 // A level counts moves when it has any; only a level without moves runs on the clock.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 #include <locale>
 
 namespace {
@@ -81,8 +82,20 @@ TEST(PFText, TextToNumberReadsLeadingDigits) {
     for (const auto& c : cases)
         EXPECT_EQ(PF::to_int(c.text), c.expected) << c.text;
     EXPECT_EQ(PF::to_int64("20261231235959"), 20261231235959LL);
-    EXPECT_DOUBLE_EQ(PF::to_double(" 2.5e1z"), 25.0);
-    EXPECT_DOUBLE_EQ(PF::to_double("x"), 0.0);
+}
+
+TEST(PFText, TextToDoubleSaturatesAndReadsNaNAsZero) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    struct Case {
+        std::string text;
+        double expected;
+    };
+    const Case cases[] = {{" 2.5e1z", 25.0}, {"x", 0.0},           {"1e400", kMax},
+                          {"-1e400", -kMax}, {" +1e400x", kMax},   {"1e-400", 0.0},
+                          {"inf", kMax},     {"-infinity", -kMax}, {"nan", 0.0},
+                          {"-nan(1)", 0.0},  {"-0.5", -0.5}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PF::to_double(c.text), c.expected) << c.text;
 }
 
 TEST(PFText, FormatStringCollapsesWhitespace) {
