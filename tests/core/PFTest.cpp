@@ -1,10 +1,10 @@
 #include "core/PF.h"
 #include "core/RandomSource.h"
 #include "platform/runtime/FileUtils.h"
+#include "platform/testkit/HostileLocale.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <limits>
 #include <locale>
 
@@ -57,12 +57,14 @@ TEST(PFText, ToStringForms) {
 }
 
 TEST(PFText, NumbersIgnoreTheProcessLocale) {
-    std::locale previous = std::locale::global(std::locale("C"));
-    const char* german = std::setlocale(LC_ALL, "de_DE.UTF-8");
+    plat::testkit::HostileLocale comma_decimals;
     EXPECT_EQ(PF::tostring(0.5f), "0.5");
+    EXPECT_EQ(PF::tostring(1234567.0f), "1.23457e+06");
+    EXPECT_EQ(PF::tostring(1234567), "1234567");
+    EXPECT_EQ(PF::tostring(std::int64_t{-1234567890123}), "-1234567890123");
+    EXPECT_EQ(PF::create_key("spent", 24.5f), "[spent]24.5[spent]\r\n");
     EXPECT_DOUBLE_EQ(PF::to_double("0.5"), 0.5);
-    if (german) std::setlocale(LC_ALL, "C");
-    std::locale::global(previous);
+    EXPECT_EQ(PF::to_int("1.234"), 1);
 }
 
 TEST(PFText, TextToNumberReadsLeadingDigits) {
