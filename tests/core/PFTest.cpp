@@ -165,6 +165,18 @@ TEST(PFMatrix, StringAndPairForms) {
     EXPECT_TRUE(PF::create_matrix<int>(-1, 3, 0).empty());
 }
 
+// A row takes its pieces from the front of its line, whatever the line holds after them.
+TEST(PFMatrix, ALongLineGivesItsFirstPieces) {
+    std::string line;
+    for (int i = 0; i < 100000; ++i)
+        line += std::to_string(i % 10) + "::";
+    EXPECT_EQ(PF::parse_matrix("9::8\r\n" + line, "::", 2, 3, -1), (Rows{{0, 1, 2}, {9, 8, -1}}));
+    EXPECT_EQ(PF::parse_matrix_int(line + "\n4", "::", 0, 0), (Rows{{0, 1}, {4, 0}}));
+    EXPECT_EQ(PF::parse_matrix_string("abc" + line, "", 1, 4, "-"),
+              (Matrix<std::string>{{"a", "b", "c", "0"}}));
+    EXPECT_EQ(PF::parse_matrix("7,", ",", 1, 3, -1), (Rows{{7, 0, -1}})) << "the empty last piece";
+}
+
 TEST(PFMatrix, TiledLayerData) {
     const std::string tmx = "<layer name=\"a\" w=\"2\"><data encoding=\"csv\">\n1,2,\n3,4\n</data>"
                             "<layer name=\"b\"></layer><layer name=\"c\">"
