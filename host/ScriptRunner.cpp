@@ -2,8 +2,8 @@
 
 #include "host/ScriptArgs.h"
 #include "host/ScriptLine.h"
-#include "platform/runtime/Stage.h"
 #include "platform/content/Widget.h"
+#include "platform/runtime/Stage.h"
 #include "platform/testkit/Clicks.h"
 #include "platform/testkit/Harness.h"
 
@@ -48,7 +48,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"expect", 1, any, &ScriptRunner::do_expect, "expect WHAT ..."},
         {"dump", 0, 2, &ScriptRunner::do_dump, "dump [scene [NODE]|java|sounds|file NAME|log]"},
         {"echo", 0, any, &ScriptRunner::do_echo, "echo TEXT...", false},
-        {"game", 1, 2, &ScriptRunner::do_game, "game init|start LEVEL|board|hint"},
+        {"game", 1, 3, &ScriptRunner::do_game,
+         "game init|start LEVEL|board|hint|daily|tasks|streak [start|fail|pass LEVEL]"},
     };
     return table;
 }

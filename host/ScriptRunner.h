@@ -64,6 +64,9 @@ private:
     void do_echo(const Words& w);
     // The game's start-up, level start and what it built (ScriptRunnerGame.cpp).
     void do_game(const Words& w);
+    // The activity states: the daily record, the star tasks and boxes, the winning streak
+    // (ScriptRunnerProgress.cpp).
+    void do_game_progress(const Words& w);
 
     plat::testkit::Harness& harness_;
     std::ostream& out_;

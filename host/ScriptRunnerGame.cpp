@@ -45,6 +45,7 @@ void ScriptRunner::do_game(const Words& w) {
                    std::to_string(m.column_count) + ", " + std::to_string(m.color_count) +
                    " colours, " + budget_text() + ", goals" + goals_text(*g->level_targets));
     }
+    if (what == "daily" || what == "tasks" || what == "streak") return do_game_progress(w);
     if (!g->level_model) return fail("game " + what, "no level started");
     if (what == "board" && w.size() == 1) {
         std::ostringstream text;
@@ -60,7 +61,7 @@ void ScriptRunner::do_game(const Words& w) {
             move += " (" + std::to_string(p.row) + "," + std::to_string(p.col) + ")";
         return say("game hint:" + (move.empty() ? std::string(" none") : move));
     }
-    fail("game " + what, "usage: game init|start LEVEL|board|hint");
+    fail("game " + what, "usage: game init|start LEVEL|board|hint|daily|tasks|streak ...");
 }
 
 } // namespace host

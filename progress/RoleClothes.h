@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 // The pet role the player plays with and the outfit it wears, kept in a small key-record file
@@ -15,8 +16,12 @@ public:
     // 0 the cat, 1 the dog, 2 the hamster.
     int of_get_role() const { return role; }
     int of_get_clothes() const { return clothes; }
+    // Winning this level number unlocks an outfit. No outfit table is bundled, so this stays no
+    // in play; tests fill `unlock_levels`.
+    bool is_unlock_level(int level) const { return unlock_levels.contains(level); }
 
     std::string file_name = "_qqq_vvv_kkk_ccc_ddd_0694";
     int role = 0;
     int clothes = 0;
+    std::set<int> unlock_levels; // not saved
 };

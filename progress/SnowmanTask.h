@@ -16,6 +16,9 @@ public:
     bool is_active() const;
     // The window is active and the snowman still lacks steps.
     bool can_build() const { return is_active() && steps < max_steps; }
+    // A new task may be offered now. Nothing in the game opens one yet, so this stays no in
+    // play; tests set `new_task_open`.
+    bool can_open_new_task() const { return new_task_open; }
 
     static constexpr int max_steps = 12;
 
@@ -23,4 +26,5 @@ public:
     std::int64_t start_time = 0;
     std::int64_t end_time = 0;
     int steps = 0;
+    bool new_task_open = false; // not saved
 };

@@ -6,9 +6,10 @@
 #include "level/LevelModel.h"
 #include "level/LevelTargets.h"
 #include "level/StageLevelList.h"
-#include "platform/runtime/FileUtils.h"
 #include "platform/java/ScriptedJavaBridge.h"
+#include "platform/runtime/FileUtils.h"
 #include "progress/CompetitionState.h"
+#include "progress/DailyState.h"
 #include "progress/PlayerProfile.h"
 #include "progress/RoleClothes.h"
 #include "support/GameTest.h"
@@ -125,6 +126,8 @@ TEST_F(BrimoManagerTest, StartUpTakesTheVisibleSize) {
 }
 
 TEST_F(BrimoManagerTest, RandomDrawsAreSeededFromTheClockAtStartUp) {
+    // Today's record exists, so no start-up draws a new day's goal of its own.
+    save(std::string(DailyState::file_prefix) + "0", setting("_qqq_vvv_kkk_item_0728", "10"));
     auto first_draws = [&](double epoch) {
         BrimoManager::of_rebuild_global();
         harness.set_epoch(epoch);

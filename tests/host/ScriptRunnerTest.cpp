@@ -1,9 +1,9 @@
 #include "host/ScriptRunner.h"
 #include "platform/content/Audio.h"
 #include "platform/content/Button.h"
+#include "platform/java/ScriptedJavaBridge.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Scene.h"
-#include "platform/java/ScriptedJavaBridge.h"
 #include "platform/runtime/Stage.h"
 #include "platform/testkit/Harness.h"
 
@@ -70,6 +70,17 @@ TEST_F(ScriptRunnerTest, GameLinesFailWithoutALevelToWorkOn) {
     EXPECT_EQ(runner.passed(), 0);
     EXPECT_EQ(runner.failed(), 7);
     EXPECT_NE(printed().find("FAIL line 5: game start 1 (the level refused)"), std::string::npos)
+        << printed();
+}
+
+TEST_F(ScriptRunnerTest, ActivityLinesPrintTheStatesAndRefuseBadWords) {
+    run("game daily\ngame tasks\ngame streak start\ngame streak pass 21\n"
+        "game streak pass 0\ngame streak pass x\ngame streak go\ngame daily extra\n"
+        "game tasks 1 2\ngame streak start now\n");
+    EXPECT_EQ(runner.failed(), 6) << printed();
+    EXPECT_NE(printed().find("game streak pass 21: active, streak 1, tier 1, left 24:00:00, "
+                             "tier rose"),
+              std::string::npos)
         << printed();
 }
 

@@ -55,6 +55,31 @@ TEST_F(ActivityWindowTest, SnowmanOfTwelveStepsCannotGrow) {
     EXPECT_FALSE(g->snowman_task->can_build());
 }
 
+TEST_F(ActivityWindowTest, StandInQueriesAnswerNoUntilATestSetsThem) {
+    EXPECT_FALSE(g->snowman_task->can_open_new_task());
+    EXPECT_FALSE(g->competition->can_start(20));
+    EXPECT_FALSE(g->role_clothes->is_unlock_level(20));
+
+    g->snowman_task->new_task_open = true;
+    g->competition->start_levels = {20};
+    g->role_clothes->unlock_levels = {20, 40};
+    EXPECT_TRUE(g->snowman_task->can_open_new_task());
+    EXPECT_TRUE(g->competition->can_start(20));
+    EXPECT_FALSE(g->competition->can_start(21));
+    EXPECT_TRUE(g->role_clothes->is_unlock_level(40));
+    EXPECT_FALSE(g->role_clothes->is_unlock_level(30));
+
+    // None of them is saved.
+    g->snowman_task->of_save();
+    g->competition->of_save();
+    g->role_clothes->of_save();
+    BrimoManager::of_rebuild_global();
+    g->of_init();
+    EXPECT_FALSE(g->snowman_task->can_open_new_task());
+    EXPECT_FALSE(g->competition->can_start(20));
+    EXPECT_FALSE(g->role_clothes->is_unlock_level(20));
+}
+
 TEST_F(ActivityWindowTest, StatesComeBackFromTheirFiles) {
     g->snowman_task->start_time = 10;
     g->snowman_task->end_time = 20;
