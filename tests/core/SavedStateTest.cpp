@@ -1,11 +1,15 @@
 #include "core/BrimoManager.h"
 #include "level/StageLevelList.h"
+#include "platform/java/ScriptedJavaBridge.h"
 #include "platform/runtime/FileUtils.h"
 #include "platform/runtime/Log.h"
 #include "progress/CompetitionState.h"
+#include "progress/DailyState.h"
 #include "progress/PlayerProfile.h"
 #include "progress/RoleClothes.h"
 #include "progress/SnowmanTask.h"
+#include "progress/TaskRewardBook.h"
+#include "progress/WinStreakEvent.h"
 #include "support/Unreadable.h"
 #include "tests/core/LevelSetTest.h"
 
@@ -20,11 +24,18 @@ using testsupport::Unreadable;
 const std::string kProfileFile = "_qqq_vvv_kkk_ccc_ddd_0689";
 const std::string kRewardCountFile = "_qqq_vvv_kkk_ccc_ddd_0676";
 // Every file a start-up, a map build, a level start and the owners' saves write.
+constexpr std::int64_t kToday = 20261231;
 const std::string kSavedFiles[] = {kProfileFile,
                                    "_qqq_vvv_kkk_ccc_ddd_0683001",
                                    BrimoManager::last_started_level_file,
                                    BrimoManager::last_level_fails_file,
                                    kRewardCountFile,
+                                   DailyState::file_prefix + std::to_string(kToday),
+                                   TaskRewardBook::progress_file,
+                                   TaskRewardBook::win_count_file,
+                                   TaskRewardBook::magic_use_count_file,
+                                   TaskRewardBook::video_count_file,
+                                   "_qqq_vvv_kkk_ccc_ddd_0690",
                                    "_qqq_vvv_kkk_ccc_ddd_0691",
                                    "_qqq_vvv_kkk_ccc_ddd_0692",
                                    "_qqq_vvv_kkk_ccc_ddd_0694"};
@@ -55,11 +66,17 @@ protected:
     // What a run does with its saved state: start-up, the map build, a level start, a level
     // opened, and every owner's save.
     static void play_a_run() {
+        plat::ScriptedJavaBridge::get().answer_long("of_get_today_number", kToday);
         g->of_init();
         g->of_apply_package_settings();
         ASSERT_EQ(g->of_start(0), 1);
         g->stage_list->of_open_level(1);
         g->player_profile->of_save();
+        g->daily_state->of_raise(&DailyState::levels_won);
+        g->task_book->of_add_win_count();
+        g->task_book->of_add_magic_use_count();
+        g->task_book->of_add_video_count();
+        g->win_streak->of_start();
         g->snowman_task->of_save();
         g->competition->of_save();
         g->role_clothes->of_save();
@@ -105,6 +122,10 @@ TEST_F(SavedStateTest, SavesThatCannotBeReadAreNeverWrittenOver) {
         EXPECT_EQ(g->player_profile->money1, 150) << "the defaults and this run's reward";
         EXPECT_EQ(g->player_profile->tiger_time, 0) << "no first run";
         EXPECT_EQ(g->last_started_level, 1);
+        EXPECT_EQ(g->daily_state->goal_1 + g->daily_state->goal_2 + g->daily_state->goal_3 +
+                      g->daily_state->goal_4,
+                  0)
+            << "no day begun";
         EXPECT_TRUE(plat::Log::get().contains(kProfileFile + " cannot be read"));
     }
 }
