@@ -3,7 +3,6 @@
 #include "platform/content/BitmapText.h"
 #include "platform/content/Button.h"
 #include "platform/content/ImageView.h"
-#include "platform/runtime/Layer.h"
 #include "platform/content/LayoutCache.h"
 #include "platform/content/ListView.h"
 #include "platform/content/LoadingBar.h"
@@ -12,6 +11,7 @@
 #include "platform/content/Sprite.h"
 #include "platform/content/Text.h"
 #include "platform/content/Timeline.h"
+#include "platform/runtime/Layer.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "platform/content/Plist.h"
 
-#include "platform/runtime/FileUtils.h"
 #include "platform/content/NumberText.h"
+#include "platform/runtime/FileUtils.h"
 
 #include <cstring>
 #include <tinyxml2.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/runtime/Action.h"
 #include "platform/content/LayoutDocument.h"
+#include "platform/runtime/Action.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,15 +1,15 @@
 #include "platform/testkit/Harness.h"
 
-#include "platform/runtime/Application.h"
 #include "platform/content/ContentReset.h"
-#include "platform/runtime/FileUtils.h"
 #include "platform/java/JavaBridge.h"
 #include "platform/java/JavaNatives.h"
+#include "platform/java/ScriptedJavaBridge.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/FileUtils.h"
 #include "platform/runtime/KeyHandler.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Scene.h"
-#include "platform/java/ScriptedJavaBridge.h"
 #include "platform/runtime/Stage.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "platform/jni/JniJavaBridge.h"
 #include "core/PFJava.h"
 #include "platform/java/JavaNatives.h"
-#include "platform/runtime/Stage.h"
 #include "platform/jni/JniNatives.h"
+#include "platform/runtime/Stage.h"
 #include "platform/testkit/Harness.h"
 
 #include <gtest/gtest.h>

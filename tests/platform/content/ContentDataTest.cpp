@@ -1,8 +1,8 @@
-#include "platform/runtime/FileUtils.h"
 #include "platform/content/PngHeader.h"
 #include "platform/content/ShaderProgram.h"
 #include "platform/content/SpriteFrameCache.h"
 #include "platform/content/TextureCache.h"
+#include "platform/runtime/FileUtils.h"
 #include "platform/testkit/Png.h"
 
 #include <gtest/gtest.h>

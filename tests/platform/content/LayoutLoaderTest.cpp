@@ -1,13 +1,13 @@
 #include "platform/content/LayoutLoader.h"
 #include "platform/content/BitmapText.h"
 #include "platform/content/Button.h"
-#include "platform/runtime/FileUtils.h"
 #include "platform/content/ListView.h"
 #include "platform/content/LoadingBar.h"
-#include "platform/runtime/Scene.h"
 #include "platform/content/ScrollView.h"
 #include "platform/content/Text.h"
 #include "platform/content/Timeline.h"
+#include "platform/runtime/FileUtils.h"
+#include "platform/runtime/Scene.h"
 #include "platform/testkit/Harness.h"
 
 #include <gtest/gtest.h>
