@@ -151,6 +151,12 @@ std::string PF::tostring(bool value) {
     return value ? "1" : "0";
 }
 
+std::string PF::of_plain_field(std::string text) {
+    for (char& c : text)
+        if (c == '\r' || c == '\n' || c == '=' || c == '[' || c == ']') c = '_';
+    return text;
+}
+
 // One pass: drop carriage returns, tabs and spaces, keep one line feed of every run, then
 // drop a leading and a trailing line feed.
 void PF::format_string(std::string& text) {

@@ -88,21 +88,23 @@ void sync_folder(const std::string& folder) {
 
 // Writes through a temporary file in the same folder and renames it over the target, so the
 // previous content survives any failure. The temporary is created new (a leftover of an
-// interrupted write goes first) with the usual permissions of a new file.
-void write_atomically(const std::string& path, const std::string& text) {
+// interrupted write goes first) with the usual permissions of a new file. True when the new
+// content is in place.
+bool write_atomically(const std::string& path, const std::string& text) {
     const std::string temp = PF::temp_name(path);
     ::unlink(temp.c_str());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return;
+    if (fd < 0) return false;
     keep_mode_of(path, fd);
     // Up to the first NUL, as a C-string write gives.
     bool ok = write_all(fd, text.c_str(), std::strlen(text.c_str())) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
-        return;
+        return false;
     }
     sync_folder(folder_of(path));
+    return true;
 }
 
 // FNV-1a: a hash that stays the same from run to run.
@@ -155,10 +157,15 @@ void PF::write_string(const std::string& name, const std::string& text) {
 
 void PF::write_string(const std::string& directory, const std::string& name,
                       const std::string& text) {
-    if (directory.empty() || !is_safe_name(name)) return;
+    write_string_checked(directory, name, text);
+}
+
+bool PF::write_string_checked(const std::string& directory, const std::string& name,
+                              const std::string& text) {
+    if (directory.empty() || !is_safe_name(name)) return false;
     std::string path = directory.back() == '/' ? directory + name : directory + "/" + name;
-    if (kept_paths().count(path)) return;
-    write_atomically(path, text);
+    if (kept_paths().count(path)) return false;
+    return write_atomically(path, text);
 }
 
 std::string PF::temp_name(const std::string& name) {

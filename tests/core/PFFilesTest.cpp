@@ -103,6 +103,17 @@ TEST_F(PFFiles, FailedWriteKeepsThePreviousContent) {
             << "temporary file left behind: " << entry.path();
 }
 
+TEST_F(PFFiles, CheckedWriteAnswersWhetherTheNewContentIsInPlace) {
+    EXPECT_TRUE(PF::write_string_checked(dir.path(), "save", "new"));
+    EXPECT_EQ(disk("save"), "new");
+    std::filesystem::create_directory(dir.path() + "blocked");
+    EXPECT_FALSE(PF::write_string_checked(dir.path(), "blocked", "text"));
+    EXPECT_FALSE(PF::write_string_checked(dir.path(), "../escape", "text"));
+    EXPECT_FALSE(PF::write_string_checked(dir.path(), "level/missing_folder", "text"));
+    EXPECT_FALSE(PF::write_string_checked("", "save", "text"));
+    EXPECT_EQ(disk("save"), "new");
+}
+
 TEST_F(PFFiles, RefusesNamesThatLeaveTheWritableDirectory) {
     const std::string refused[] = {
         "",      "/etc/passwd", "../x",      "a/../b",    "a\\b",

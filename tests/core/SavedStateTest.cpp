@@ -1,4 +1,5 @@
 #include "core/BrimoManager.h"
+#include "core/EventTracker.h"
 #include "level/StageLevelList.h"
 #include "platform/java/ScriptedJavaBridge.h"
 #include "platform/runtime/FileUtils.h"
@@ -38,7 +39,8 @@ const std::string kSavedFiles[] = {kProfileFile,
                                    "_qqq_vvv_kkk_ccc_ddd_0690",
                                    "_qqq_vvv_kkk_ccc_ddd_0691",
                                    "_qqq_vvv_kkk_ccc_ddd_0692",
-                                   "_qqq_vvv_kkk_ccc_ddd_0694"};
+                                   "_qqq_vvv_kkk_ccc_ddd_0694",
+                                   EventTracker::file_name};
 
 // Runs the test from another working directory and comes back, whatever happens.
 class WorkingDirectory {
