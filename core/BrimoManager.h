@@ -104,6 +104,25 @@ public:
     // The sprite sheets named under "pic" in "config/preload.plist", into the frame cache.
     void of_preload_sheets();
 
+    // ===== Tracking and advertisement services (BrimoManagerServices.cpp) =====
+
+    // One "function_event" record for the name.
+    void of_track_function(const std::string& name);
+    // Counts the event in its own counter file ("event_time_" + name), then records a
+    // "function_event" for it.
+    void of_adjust_event_time(const std::string& name);
+    // Today as a YYYYMMDD number: a fixed day on a tiny screen, where the Java side is not
+    // asked, else the Java side's (0 when its method is missing).
+    std::int64_t of_today_number() const;
+    static constexpr std::int64_t tiny_screen_day = 20000101;
+    // Whether the rewarded video of the placement may play now, for the current level.
+    bool of_video_can_play(const std::string& placement) const;
+    // Starts the rewarded video: the profile's video state becomes playing from now, the task
+    // book counts the video, then the Java side plays it.
+    void of_video_play(const std::string& placement);
+    // Shows an interstitial for the placement when the Java side allows it; true when shown.
+    bool of_inter_play(const std::string& placement);
+
 #ifdef M3_DEVELOPER_SWITCHES
     // Developer switches of the home page's hidden button (its 30th tap): every level opens
     // when the level map is built and the level layer shows its test-win button. Not saved.

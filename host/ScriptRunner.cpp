@@ -51,6 +51,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"game", 1, 3, &ScriptRunner::do_game,
          "game init|start LEVEL|board|hint|layer|sprites|calls|daily|tasks|streak [start|fail|pass "
          "LEVEL]"},
+        {"track", 1, any, &ScriptRunner::do_track, "track EVENT [ARG...]"},
+        {"ad", 2, 2, &ScriptRunner::do_ad, "ad video-can|video-play|inter PLACEMENT"},
     };
     return table;
 }

@@ -75,6 +75,14 @@ public:
     // The value of one drop-script item; draws the item's random colour first.
     static int of_drop_item_value(const std::string& item, int colours);
 
+    // ---- Level authoring (LevelLoaderTmx.cpp) ----
+    // Turns one CSV layer of a tile map (TMX text) into the grid text of the level section of
+    // that name: "symbol" and "color2" map tile numbers to level codes, "map", "jelly" and
+    // "lock" become digit rows, any other layer keeps its CSV. The output changes only when a
+    // conversion takes place (a text under 10 characters or a layer without CSV data leaves it).
+    static void parse_tmx_standard1(std::string& output, const std::string& layer,
+                                    const std::string& tmx);
+
     // ---- Tutorial help (LevelLoader.cpp) ----
     void load_help_screen(const std::string& value);
     void load_help_points(const std::string& value);

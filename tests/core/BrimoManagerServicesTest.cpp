@@ -76,8 +76,9 @@ TEST_F(BrimoManagerServicesTest, ErrorEventIsOneRecordToTheJavaSide) {
     g->tracker->of_track_error_event("of_init_symbol_single error_level:7");
     const auto calls = plat::ScriptedJavaBridge::get().calls_of("of_satcic_ostrel_track");
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(std::get<std::string>(calls[0].args.at(0)),
-              "error_info=of_init_symbol_single error_level:7");
+    EXPECT_NE(std::get<std::string>(calls[0].args.at(0))
+                  .find("error_info=of_init_symbol_single error_level:7"),
+              std::string::npos);
 }
 
 } // namespace

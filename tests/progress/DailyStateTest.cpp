@@ -121,7 +121,7 @@ TEST_F(DailyStateTest, TinyScreenUsesOneFixedDayWithoutAskingJava) {
     RandomSource::script({3});
     daily.of_load();
     daily.of_raise(&DailyState::levels_ended);
-    EXPECT_EQ(saved(day_file(DailyState::tiny_screen_day)),
+    EXPECT_EQ(saved(day_file(BrimoManager::tiny_screen_day)),
               day_text({0, 0, 1, 0, 1, 0, 0, 0}, "false"));
     EXPECT_FALSE(has_saved(day_file(kDay)));
 
