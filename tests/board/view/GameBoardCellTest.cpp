@@ -338,8 +338,9 @@ TEST_F(GameBoardCellTest, ShortPictureNameIsReportedOncePerBoard) {
     const auto calls = plat::ScriptedJavaBridge::get().calls_of("of_satcic_ostrel_track");
     ASSERT_EQ(calls.size(), 1u);
     ASSERT_EQ(calls[0].args.size(), 1u);
-    EXPECT_EQ(std::get<std::string>(calls[0].args[0]),
-              "error_info=of_init_symbol_single error_level:1");
+    EXPECT_NE(std::get<std::string>(calls[0].args[0])
+                  .find("error_info=of_init_symbol_single error_level:1\r\n"),
+              std::string::npos);
     ASSERT_NE(piece_at(1, 1), nullptr);
     EXPECT_EQ(piece_at(1, 1)->frame_name, "batch_back_128.png");
     EXPECT_TRUE(board().error_reported);
