@@ -16,6 +16,8 @@
 namespace {
 
 constexpr const char* kPreloadList = "config/preload.plist";
+constexpr const char* kWordSounds = "/word/";
+constexpr const char* kFireflySound = "sound_collect_firefly_brimo";
 
 // A skeleton file with its atlas beside it.
 BrimoManager::SkeletonRef load_skeleton(const std::string& base) {
@@ -24,7 +26,6 @@ BrimoManager::SkeletonRef load_skeleton(const std::string& base) {
 
 // Map backgrounds that have a skeleton (no 2 and no 8).
 constexpr int kMapBacks[] = {0, 1, 3, 4, 5, 6, 7, 9};
-
 
 constexpr const char* kEventTimeFile = "event_time_";
 // The end-of-level video waits until the player knows the game a little.
@@ -35,6 +36,18 @@ constexpr int kFinishVideoFirstLevel = 5;
 
 void BrimoManager::play_sound(const std::string& path) {
     if (!sound_on) return;
+    const double now = plat::Stage::get().clock().wall_seconds();
+    // Times only ever grow here, so a path never played counts as played long ago.
+    auto played_within = [&](const std::string& key, double gap) {
+        const auto last = last_play_times.find(key);
+        return last != last_play_times.end() && now - last->second < gap;
+    };
+    const bool word = path.find(kWordSounds) != std::string::npos;
+    const double gap =
+        path.find(kFireflySound) != std::string::npos ? firefly_sound_gap : sound_gap;
+    if (played_within(path, gap) || (word && played_within(kWordSounds, word_sound_gap))) return;
+    last_play_times[path] = now;
+    if (word) last_play_times[kWordSounds] = now;
     plat::Audio::get().play_effect(path);
 }
 
@@ -100,4 +113,3 @@ bool BrimoManager::of_inter_play(const std::string& placement) {
     PFJava::cpp_func_of_play_inter_pub(placement, current_level);
     return true;
 }
-
