@@ -93,7 +93,7 @@ public:
     // the script holds none (a value that no code covers is used up and gives null too).
     std::unique_ptr<BoardCell> of_create_cell_new_by_data(int row, int col);
 
-    // ===== Screen services and preloading (BrimoManagerServices.cpp) =====
+    // ===== Sounds and shared content (BrimoManagerContent.cpp) =====
 
     // Plays the sound effect at the path while the sound switch is on, unless the same path
     // played less than `sound_gap` ago (`firefly_sound_gap` for the firefly collect sound) or,

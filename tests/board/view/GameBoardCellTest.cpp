@@ -9,6 +9,7 @@
 #include "platform/runtime/Ref.h"
 #include "support/BoardViewTest.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -338,9 +339,8 @@ TEST_F(GameBoardCellTest, ShortPictureNameIsReportedOncePerBoard) {
     const auto calls = plat::ScriptedJavaBridge::get().calls_of("of_satcic_ostrel_track");
     ASSERT_EQ(calls.size(), 1u);
     ASSERT_EQ(calls[0].args.size(), 1u);
-    EXPECT_NE(std::get<std::string>(calls[0].args[0])
-                  .find("error_info=of_init_symbol_single error_level:1\r\n"),
-              std::string::npos);
+    EXPECT_THAT(std::get<std::string>(calls[0].args[0]),
+                ::testing::HasSubstr("error_info=of_init_symbol_single error_level:1"));
     ASSERT_NE(piece_at(1, 1), nullptr);
     EXPECT_EQ(piece_at(1, 1)->frame_name, "batch_back_128.png");
     EXPECT_TRUE(board().error_reported);

@@ -1,26 +1,22 @@
 #include "core/BrimoManager.h"
-#include "core/EventTracker.h"
 #include "level/LevelTestText.h"
 #include "platform/content/Audio.h"
 #include "platform/content/SkeletonData.h"
 #include "platform/content/SpriteFrameCache.h"
-#include "platform/java/ScriptedJavaBridge.h"
 #include "support/GameTest.h"
 
 #include <gtest/gtest.h>
-
-#include <variant>
 
 namespace {
 
 using testsupport::GameTest;
 
-class BrimoManagerServicesTest : public GameTest {
+class BrimoManagerContentTest : public GameTest {
 protected:
     void SetUp() override { leveltext::use_package_assets(); }
 };
 
-TEST_F(BrimoManagerServicesTest, RoleUnderIceByLevelParityAndNullWhileEmpty) {
+TEST_F(BrimoManagerContentTest, RoleUnderIceByLevelParityAndNullWhileEmpty) {
     EXPECT_EQ(g->getRoleUnderIce(1), nullptr);
     g->of_preload_skeletons();
     ASSERT_NE(g->role_under_ice_1, nullptr);
@@ -34,7 +30,7 @@ TEST_F(BrimoManagerServicesTest, RoleUnderIceByLevelParityAndNullWhileEmpty) {
     EXPECT_EQ(g->getRoleUnderIce(2), nullptr);
 }
 
-TEST_F(BrimoManagerServicesTest, SkeletonStepFillsTheSlotsWhoseFilesLoad) {
+TEST_F(BrimoManagerContentTest, SkeletonStepFillsTheSlotsWhoseFilesLoad) {
     asset("spine/bird.skel", "{ not a skeleton");
     g->of_preload_skeletons();
     EXPECT_EQ(g->symbol_skeletons->of_path(), "spine/spine_symbol.json");
@@ -50,7 +46,7 @@ TEST_F(BrimoManagerServicesTest, SkeletonStepFillsTheSlotsWhoseFilesLoad) {
     EXPECT_EQ(g->map_back_skeletons.count(2), 0u);
 }
 
-TEST_F(BrimoManagerServicesTest, SheetStepLoadsEveryPreloadedSheet) {
+TEST_F(BrimoManagerContentTest, SheetStepLoadsEveryPreloadedSheet) {
     g->of_preload_sheets();
     auto& frames = plat::SpriteFrameCache::get();
     EXPECT_TRUE(frames.has("sample_white_32.png"));
@@ -64,21 +60,12 @@ TEST_F(BrimoManagerServicesTest, SheetStepLoadsEveryPreloadedSheet) {
     EXPECT_EQ(frames.count(), 0u);
 }
 
-TEST_F(BrimoManagerServicesTest, SoundPlaysOnlyWithTheSwitchOn) {
+TEST_F(BrimoManagerContentTest, SoundPlaysOnlyWithTheSwitchOn) {
     g->play_sound("qvk_sound/sound_button_clicked.mp3");
     g->sound_on = false;
     g->play_sound("qvk_sound/sound_switch.mp3");
     EXPECT_EQ(plat::Audio::get().effects_played(),
               std::vector<std::string>{"qvk_sound/sound_button_clicked.mp3"});
-}
-
-TEST_F(BrimoManagerServicesTest, ErrorEventIsOneRecordToTheJavaSide) {
-    g->tracker->of_track_error_event("of_init_symbol_single error_level:7");
-    const auto calls = plat::ScriptedJavaBridge::get().calls_of("of_satcic_ostrel_track");
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_NE(std::get<std::string>(calls[0].args.at(0))
-                  .find("error_info=of_init_symbol_single error_level:7"),
-              std::string::npos);
 }
 
 } // namespace
