@@ -2,10 +2,10 @@
 
 #include "core/PF.h"
 #include "core/PFJava.h"
-#include "platform/runtime/Actions.h"
 #include "platform/content/Audio.h"
 #include "platform/content/Button.h"
 #include "platform/java/JavaNatives.h"
+#include "platform/runtime/Actions.h"
 #include "platform/runtime/KeyHandler.h"
 #include "platform/runtime/Layer.h"
 #include "platform/runtime/Scene.h"

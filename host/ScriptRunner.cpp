@@ -50,7 +50,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"echo", 0, any, &ScriptRunner::do_echo, "echo TEXT...", false},
         {"game", 1, 3, &ScriptRunner::do_game,
          "game init|start LEVEL|board|hint|layer|sprites|calls|daily|tasks|streak [start|fail|pass "
-         "LEVEL]"},
+         "LEVEL]|profile|buy ROW|use-magic NAME"},
         {"track", 1, any, &ScriptRunner::do_track, "track EVENT [ARG...]"},
         {"ad", 2, 2, &ScriptRunner::do_ad, "ad video-can|video-play|inter PLACEMENT"},
         {"ui", 1, 3, &ScriptRunner::do_ui,
