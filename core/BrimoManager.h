@@ -96,13 +96,13 @@ public:
     // ===== Sounds and shared content (BrimoManagerContent.cpp) =====
 
     // Plays the sound effect at the path while the sound switch is on, unless the same path
-    // played less than `sound_gap` ago (`firefly_sound_gap` for the firefly collect sound) or,
-    // for a "/word/" path, any word sound played less than `word_sound_gap` ago. The engine's
+    // played less than `kSoundGap` ago (`kFireflySoundGap` for the firefly collect sound) or,
+    // for a "/word/" path, any word sound played less than `kWordSoundGap` ago. The engine's
     // clock decides.
     void play_sound(const std::string& path);
-    static constexpr double sound_gap = 0.05;
-    static constexpr double firefly_sound_gap = 0.2;
-    static constexpr double word_sound_gap = 3;
+    static constexpr double kSoundGap = 0.05;
+    static constexpr double kFireflySoundGap = 0.2;
+    static constexpr double kWordSoundGap = 3;
     // The role-under-ice skeleton of the level: the first for an odd number, the second for an
     // even one; null while that slot is empty.
     SkeletonRef getRoleUnderIce(std::int64_t level_number) const;
@@ -152,11 +152,11 @@ public:
     // Writes the first-use time to its record unless one is stored (callers pass 0).
     static void of_pub_cal_date_used(int kind);
 
-    static constexpr const char* loading_layout = "csb_tandrel/qvk_ui/node_loading_help.csb";
-    static constexpr int loading_z = 2000;
-    static constexpr float loading_seconds = 5;
-    static constexpr int loading_pictures = 5;
-    static constexpr const char* first_use_file = "_qqq_vvv_kkk_ccc_ddd_0679";
+    static constexpr const char* kLoadingLayout = "csb_tandrel/qvk_ui/node_loading_help.csb";
+    static constexpr int kLoadingZ = 2000;
+    static constexpr float kLoadingSeconds = 5;
+    static constexpr int kLoadingPictures = 5;
+    static constexpr const char* kFirstUseFile = "_qqq_vvv_kkk_ccc_ddd_0679";
 
 #ifdef M3_DEVELOPER_SWITCHES
     // Developer switches of the home page's hidden button (its 30th tap): every level opens

@@ -34,9 +34,8 @@ void BrimoManager::play_sound(const std::string& path) {
         return last != last_play_times.end() && now - last->second < gap;
     };
     const bool word = path.find(kWordSounds) != std::string::npos;
-    const double gap =
-        path.find(kFireflySound) != std::string::npos ? firefly_sound_gap : sound_gap;
-    if (played_within(path, gap) || (word && played_within(kWordSounds, word_sound_gap))) return;
+    const double gap = path.find(kFireflySound) != std::string::npos ? kFireflySoundGap : kSoundGap;
+    if (played_within(path, gap) || (word && played_within(kWordSounds, kWordSoundGap))) return;
     last_play_times[path] = now;
     if (word) last_play_times[kWordSounds] = now;
     plat::Audio::get().play_effect(path);

@@ -80,13 +80,13 @@ std::string BrimoManager::of_get_game_music() {
 
 plat::Node* BrimoManager::of_play_loading_layer(plat::Node* node, int help) const {
     plat::Node* overlay =
-        PUI::of_create_dialog_without_animation(node, loading_layout, loading_z, ui_scale);
+        PUI::of_create_dialog_without_animation(node, kLoadingLayout, kLoadingZ, ui_scale);
     if (!overlay) return nullptr;
-    const int shown = help == 1 ? RandomSource::next_below(loading_pictures) : -1;
-    for (int n = 0; n < loading_pictures; ++n)
+    const int shown = help == 1 ? RandomSource::next_below(kLoadingPictures) : -1;
+    for (int n = 0; n < kLoadingPictures; ++n)
         PUI::of_find_by_name_set_visible(overlay, kHelpPicture + PF::tostring(n), n == shown);
     overlay->run_action(
-        plat::act::sequence({plat::act::delay(loading_seconds), plat::act::remove_self()}));
+        plat::act::sequence({plat::act::delay(kLoadingSeconds), plat::act::remove_self()}));
     return overlay;
 }
 
@@ -96,6 +96,6 @@ void BrimoManager::of_remove_all_unsed_texture2d(plat::Node* node) {
 }
 
 void BrimoManager::of_pub_cal_date_used(int) {
-    if (PF::read_string(first_use_file).size() >= kFirstUseMinLength) return;
-    PF::write_string(first_use_file, date_time_text(plat::Stage::get().clock().whole_seconds()));
+    if (PF::read_string(kFirstUseFile).size() >= kFirstUseMinLength) return;
+    PF::write_string(kFirstUseFile, date_time_text(plat::Stage::get().clock().whole_seconds()));
 }

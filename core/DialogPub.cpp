@@ -10,7 +10,7 @@
 namespace {
 
 bool is_back_key(int code) {
-    return code == plat::key::back || code == plat::key::backspace;
+    return code == plat::key::kBack || code == plat::key::kBackspace;
 }
 
 } // namespace
@@ -27,16 +27,16 @@ bool DialogPub::init() {
     out_layout.clear();
     listener = nullptr;
     out_root = nullptr;
-    out_start_frame = default_out_start_frame;
-    out_end_frame = default_out_end_frame;
+    out_start_frame = kDefaultOutStartFrame;
+    out_end_frame = kDefaultOutEndFrame;
     if (g->open_dialog_count < 0) g->open_dialog_count = 0;
     ++g->open_dialog_count;
     counted = true;
     of_init_ui();
     if (g->is_tiny_screen()) {
-        if (plat::Node* back = find(back_sprite_name)) back->remove_from_parent(true);
+        if (plat::Node* back = find(kBackSpriteName)) back->remove_from_parent(true);
     }
-    g->play_sound(open_sound);
+    g->play_sound(kOpenSound);
     return true;
 }
 

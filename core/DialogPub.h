@@ -48,17 +48,17 @@ public:
     DialogActionListener* listener = nullptr;
     plat::Node* out_root = nullptr;
     std::string out_layout;
-    int out_start_frame = default_out_start_frame;
-    int out_end_frame = default_out_end_frame; // -1: to the end of the timeline
+    int out_start_frame = kDefaultOutStartFrame;
+    int out_end_frame = kDefaultOutEndFrame; // -1: to the end of the timeline
     std::string back_button_name;
     BackHandler back_handler;
     // Called by dialogs made with a close callback when they close.
     std::function<void()> close_callback;
 
-    static constexpr int default_out_start_frame = 45;
-    static constexpr int default_out_end_frame = -1;
-    static constexpr const char* back_sprite_name = "sprite_dialog_back";
-    static constexpr const char* open_sound = "qvk_sound/sound_dialog_out.mp3";
+    static constexpr int kDefaultOutStartFrame = 45;
+    static constexpr int kDefaultOutEndFrame = -1;
+    static constexpr const char* kBackSpriteName = "sprite_dialog_back";
+    static constexpr const char* kOpenSound = "qvk_sound/sound_dialog_out.mp3";
 
 protected:
     ~DialogPub() override;

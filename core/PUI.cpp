@@ -75,16 +75,16 @@ void PUI::of_play_node_csb_action(plat::Node* node, const std::string& name,
 
 plat::Node* PUI::of_create_message_top(plat::Node* layer, const std::string& text) {
     if (!layer) return nullptr;
-    plat::Node* banner = plat::LayoutLoader::create_node(message_top_file);
+    plat::Node* banner = plat::LayoutLoader::create_node(kMessageTopFile);
     if (!banner) return nullptr;
     const plat::Size screen = plat::Stage::get().visible_size();
     const float width = banner->content_size().width;
     banner->set_position(layer->convert_to_node_space({0, screen.height}));
     banner->set_scale(width != 0 ? screen.width / width : 1);
-    layer->add_child(banner, message_top_z);
+    layer->add_child(banner, kMessageTopZ);
     for (plat::Node* label : banner->find_all("node_message"))
         if (auto* bitmap = dynamic_cast<plat::BitmapText*>(label)) bitmap->set_text(text);
-    plat::Timeline* timeline = plat::LayoutLoader::create_timeline(message_top_file);
+    plat::Timeline* timeline = plat::LayoutLoader::create_timeline(kMessageTopFile);
     if (!timeline) {
         banner->remove_from_parent(true);
         return nullptr;
@@ -219,7 +219,7 @@ std::shared_ptr<plat::Texture> PUI::of_get_texture_decode(const std::string& fil
 }
 
 void PUI::of_invert_texture_window(std::vector<std::uint8_t>& bytes) {
-    const std::size_t end = std::min(bytes.size(), texture_window);
+    const std::size_t end = std::min(bytes.size(), kTextureWindow);
     for (std::size_t i = 0; i < end; ++i)
         bytes[i] = std::uint8_t(~bytes[i]);
 }
@@ -300,7 +300,7 @@ void PUI::of_remove_particles(plat::Node* node) {
             of_remove_particles(child);
             continue;
         }
-        particle->set_total_particles(std::min(particle->total_particles(), particles_kept));
+        particle->set_total_particles(std::min(particle->total_particles(), kParticlesKept));
         particle->set_visible(false);
     }
 }
@@ -321,10 +321,10 @@ void PUI::of_scale_particle(plat::ParticleSystem* particle, float factor) {
 void PUI::of_node_set_gray(plat::Node* node) {
     auto* slot = dynamic_cast<plat::ShaderSlot*>(node);
     if (!slot) return;
-    auto program = plat::ShaderProgram::create_with_files(gray_vertex_file, gray_fragment_file);
-    program->bind_attribute(plat::ShaderProgram::attribute_position, 0);
-    program->bind_attribute(plat::ShaderProgram::attribute_color, 1);
-    program->bind_attribute(plat::ShaderProgram::attribute_tex_coord, 2);
+    auto program = plat::ShaderProgram::create_with_files(kGrayVertexFile, kGrayFragmentFile);
+    program->bind_attribute(plat::ShaderProgram::kAttributePosition, 0);
+    program->bind_attribute(plat::ShaderProgram::kAttributeColor, 1);
+    program->bind_attribute(plat::ShaderProgram::kAttributeTexCoord, 2);
     if (program->link()) slot->set_shader_program(std::move(program));
 }
 

@@ -43,8 +43,8 @@ public:
     // A banner with the text under the top-left corner of the screen, across its width; it
     // plays its timeline and removes itself at the last frame.
     static plat::Node* of_create_message_top(plat::Node* layer, const std::string& text);
-    static constexpr const char* message_top_file = "csb_tandrel/qvk_ui/panel_message_top_pub.csb";
-    static constexpr int message_top_z = 9999;
+    static constexpr const char* kMessageTopFile = "csb_tandrel/qvk_ui/panel_message_top_pub.csb";
+    static constexpr int kMessageTopZ = 9999;
 
     // ----- Movies: a layout at (x, y), scaled and added to the parent at z, its timeline from
     // frame 0. The timeline never ends by itself, so the once form removes the node (with
@@ -97,10 +97,10 @@ public:
     // The texture of an image file stored with its first bytes inverted; none for a missing or
     // empty file or one that is no image once restored.
     static std::shared_ptr<plat::Texture> of_get_texture_decode(const std::string& file);
-    // Inverts every bit of the window (the first `texture_window` bytes, fewer in a shorter
+    // Inverts every bit of the window (the first `kTextureWindow` bytes, fewer in a shorter
     // file). Its own inverse: it hides a picture and restores it.
     static void of_invert_texture_window(std::vector<std::uint8_t>& bytes);
-    static constexpr std::size_t texture_window = 64;
+    static constexpr std::size_t kTextureWindow = 64;
 
     // ----- Find by name (any descendant, depth first).
     // Sets the found node's visibility; returns it, or null.
@@ -131,17 +131,17 @@ public:
     static void of_set_ui_button_effect(plat::Button* button);
 
     // ----- Particles and shading.
-    // Every particle system under the node keeps at most `particles_kept` particles and is
+    // Every particle system under the node keeps at most `kParticlesKept` particles and is
     // hidden.
     static void of_remove_particles(plat::Node* node);
-    static constexpr int particles_kept = 3;
+    static constexpr int kParticlesKept = 3;
     // Scales the sizes, speeds, gravity, position and source spread of the system.
     static void of_scale_particle(plat::ParticleSystem* particle, float factor);
     // Draws the node with the grey program ("shader/gray.vsh", "shader/gray.fsh"); nothing when
     // the node takes no program or the program does not link.
     static void of_node_set_gray(plat::Node* node);
-    static constexpr const char* gray_vertex_file = "shader/gray.vsh";
-    static constexpr const char* gray_fragment_file = "shader/gray.fsh";
+    static constexpr const char* kGrayVertexFile = "shader/gray.vsh";
+    static constexpr const char* kGrayFragmentFile = "shader/gray.fsh";
     // The node's rectangle in world space (an advertisement would be placed there).
     static plat::Rect of_show_ad_ori(plat::Node* node);
 

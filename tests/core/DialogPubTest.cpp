@@ -66,7 +66,7 @@ TEST_F(DialogPubTest, OpensAndClosesCountOnce) {
     open();
     EXPECT_EQ(g->open_dialog_count, 1) << "a count below 0 restarts";
     const auto sounds = plat::Audio::get().effects_played();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), DialogPub::open_sound), 1)
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), DialogPub::kOpenSound), 1)
         << "three opens within the sound gap play it once";
 }
 
@@ -163,7 +163,7 @@ TEST_F(DialogPubTest, BackKeyPressesOnlyAnEnabledShownNamedButton) {
         if (c.handler) handler = [&](plat::Button* b) { presses += b == dialog->close_button(); };
         dialog->of_add_key_listener(c.button, handler);
         harness.back();
-        harness.press_key(plat::key::backspace);
+        harness.press_key(plat::key::kBackspace);
         EXPECT_EQ(presses, c.pressed ? 2 : 0) << c.what;
         EXPECT_TRUE(below_keys.empty()) << c.what;
         dialog->remove_from_parent(true);

@@ -128,9 +128,9 @@ TEST_F(PUIHelpersTest, TextureDecodeRoundTrip) {
     std::vector<std::uint8_t> bytes(png.begin(), png.end());
     PUI::of_invert_texture_window(bytes);
     EXPECT_EQ(bytes[0], std::uint8_t(~std::uint8_t(png[0])));
-    EXPECT_EQ(bytes[PUI::texture_window - 1],
-              std::uint8_t(~std::uint8_t(png[PUI::texture_window - 1])));
-    EXPECT_EQ(bytes[PUI::texture_window], std::uint8_t('x'));
+    EXPECT_EQ(bytes[PUI::kTextureWindow - 1],
+              std::uint8_t(~std::uint8_t(png[PUI::kTextureWindow - 1])));
+    EXPECT_EQ(bytes[PUI::kTextureWindow], std::uint8_t('x'));
     asset("pic/hidden.png", std::string(bytes.begin(), bytes.end()));
     const auto texture = PUI::of_get_texture_decode("pic/hidden.png");
     ASSERT_NE(texture, nullptr);
@@ -142,7 +142,7 @@ TEST_F(PUIHelpersTest, TextureDecodeRoundTrip) {
 TEST_F(PUIHelpersTest, TextureDecodeOfShortMissingOrPlainFiles) {
     // The bare header is shorter than the window, which shrinks to the file.
     const std::string png = plat::testkit::png_bytes(8, 4);
-    ASSERT_LT(png.size(), PUI::texture_window);
+    ASSERT_LT(png.size(), PUI::kTextureWindow);
     std::vector<std::uint8_t> bytes(png.begin(), png.end());
     PUI::of_invert_texture_window(bytes);
     asset("pic/short.png", std::string(bytes.begin(), bytes.end()));
@@ -282,7 +282,7 @@ TEST_F(PUIHelpersTest, GreyShaderNeedsBothSources) {
     plat::Sprite* sprite = plat::Sprite::create();
     PUI::of_node_set_gray(sprite);
     EXPECT_EQ(sprite->shader_program(), nullptr) << "no sources";
-    asset(PUI::gray_vertex_file, "void main() {}");
+    asset(PUI::kGrayVertexFile, "void main() {}");
     PUI::of_node_set_gray(sprite);
     EXPECT_EQ(sprite->shader_program(), nullptr) << "no fragment source";
     PUI::of_node_set_gray(nullptr);
@@ -296,16 +296,16 @@ TEST_F(PUIHelpersTest, GreyShaderOfThePackLinks) {
     const auto& program = sprite->shader_program();
     ASSERT_NE(program, nullptr);
     EXPECT_TRUE(program->is_linked());
-    EXPECT_EQ(program->of_attribute(plat::ShaderProgram::attribute_position), 0);
-    EXPECT_EQ(program->of_attribute(plat::ShaderProgram::attribute_color), 1);
-    EXPECT_EQ(program->of_attribute(plat::ShaderProgram::attribute_tex_coord), 2);
+    EXPECT_EQ(program->of_attribute(plat::ShaderProgram::kAttributePosition), 0);
+    EXPECT_EQ(program->of_attribute(plat::ShaderProgram::kAttributeColor), 1);
+    EXPECT_EQ(program->of_attribute(plat::ShaderProgram::kAttributeTexCoord), 2);
 }
 
 TEST_F(PUIHelpersTest, TopBannerCarriesTheTextAndRemovesItself) {
     leveltext::use_package_assets();
     plat::Node* banner = PUI::of_create_message_top(parent, "Out of lives");
     ASSERT_NE(banner, nullptr);
-    EXPECT_EQ(banner->z_order(), PUI::message_top_z);
+    EXPECT_EQ(banner->z_order(), PUI::kMessageTopZ);
     EXPECT_EQ(banner->position(), plat::Vec2(0, 1920));
     EXPECT_FLOAT_EQ(banner->scale(), 1080 / banner->content_size().width);
     for (plat::Node* label : banner->find_all("node_message"))

@@ -131,9 +131,9 @@ TEST_F(ScreenServicesTest, LoadingOverlayShowsOnePictureAndGoesAfterFiveSeconds)
     plat::Node* overlay = g->of_play_loading_layer(layer, 1);
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->parent(), layer);
-    EXPECT_EQ(overlay->z_order(), BrimoManager::loading_z);
+    EXPECT_EQ(overlay->z_order(), BrimoManager::kLoadingZ);
     int shown = 0;
-    for (int n = 0; n < BrimoManager::loading_pictures; ++n)
+    for (int n = 0; n < BrimoManager::kLoadingPictures; ++n)
         shown += overlay->find("sp_loading_help" + std::to_string(n))->is_visible();
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(overlay->find("sp_loading_help2")->is_visible()) << "7 drawn, 5 pictures";
@@ -171,14 +171,14 @@ TEST_F(ScreenServicesTest, RemovingChildrenDropsTheirUnusedTextures) {
 
 TEST_F(ScreenServicesTest, FirstUseIsWrittenOnce) {
     BrimoManager::of_pub_cal_date_used(0);
-    const std::string first = saved(BrimoManager::first_use_file);
+    const std::string first = saved(BrimoManager::kFirstUseFile);
     EXPECT_GE(first.size(), 11u);
     pass(3600);
     BrimoManager::of_pub_cal_date_used(0);
-    EXPECT_EQ(saved(BrimoManager::first_use_file), first);
-    save(BrimoManager::first_use_file, "2024-01-01"); // 10 characters: no record
+    EXPECT_EQ(saved(BrimoManager::kFirstUseFile), first);
+    save(BrimoManager::kFirstUseFile, "2024-01-01"); // 10 characters: no record
     BrimoManager::of_pub_cal_date_used(0);
-    EXPECT_NE(saved(BrimoManager::first_use_file), "2024-01-01");
+    EXPECT_NE(saved(BrimoManager::kFirstUseFile), "2024-01-01");
 }
 
 } // namespace
