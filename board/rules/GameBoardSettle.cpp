@@ -100,8 +100,8 @@ void GameBoard::do_down_end() {
 // Recolour, wind and road: each once per move; true when a clear follows.
 bool GameBoard::of_settle_once_per_turn() {
     MatchRules& rules = *g->level_model->match_rules;
-    if (!once_per_turn[once_recolour]) {
-        once_per_turn[once_recolour] = 1;
+    if (!once_per_turn[once_recolor]) {
+        once_per_turn[once_recolor] = 1;
         recolouring = 1;
         bool changed = false;
         for (int row = 0; row < of_rows(); ++row)
