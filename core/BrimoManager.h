@@ -115,7 +115,7 @@ public:
     // Today as a YYYYMMDD number: a fixed day on a tiny screen, where the Java side is not
     // asked, else the Java side's (0 when its method is missing).
     std::int64_t of_today_number() const;
-    static constexpr std::int64_t tiny_screen_day = 20000101;
+    static constexpr std::int64_t kTinyScreenDay = 20000101;
     // Whether the rewarded video of the placement may play now, for the current level.
     bool of_video_can_play(const std::string& placement) const;
     // Starts the rewarded video: the profile's video state becomes playing from now, the task
@@ -176,7 +176,7 @@ public:
     double tool_round_charge = 0;
     // Pieces of colours 0, 1 and 2 cleared in the running level; with the two below, cleared
     // at level start.
-    std::array<std::int64_t, 3> cleared_colours{};
+    std::array<std::int64_t, 3> cleared_colors{};
     // Energy of the three roles (0 cat, 1 dog, 2 hamster), shown by the lower panel.
     std::array<std::int32_t, 3> role_charges{};
     // Coins the luck eggs gave; the upper panel's coin award counts on from it.
@@ -184,10 +184,15 @@ public:
     std::int64_t assist_level = 0; // 0, 3, 4 or 5: colour-repeat help of the refill
     Matrix<int> assist_table;      // rows of (level number, fail threshold)
     // Saved in these two files at every level start.
-    static constexpr const char* last_started_level_file = "_qqq_vvv_kkk_ccc_ddd_0677";
-    static constexpr const char* last_level_fails_file = "_qqq_vvv_kkk_ccc_ddd_0678";
+    static constexpr const char* kLastStartedLevelFile = "_qqq_vvv_kkk_ccc_ddd_0677";
+    static constexpr const char* kLastLevelFailsFile = "_qqq_vvv_kkk_ccc_ddd_0678";
     int last_started_level = -1;
     int last_level_fails = 0;
+    // The last-started-level file could not be read: the pair is not written this run.
+    bool last_level_files_kept = false;
+    // One-time coin rewards granted in this run; counts even when the counter file could not
+    // take it, so a run never grants one count twice.
+    int coin_rewards_given = 0;
     StageLevelList* stage_list = nullptr;
     // Objects of the running level, replaced at each level start.
     LevelModel* level_model = nullptr;

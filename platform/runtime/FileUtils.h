@@ -30,14 +30,15 @@ public:
     std::string read_text(const std::string& asset_path) const;
     std::vector<std::uint8_t> read_bytes(const std::string& asset_path) const;
 
-    // The per-application writable directory; always ends with "/".
+    // The per-application writable directory, absolute (a relative one is taken from the
+    // working directory when set); always ends with "/".
     const std::string& writable_dir() const { return writable_; }
     void set_writable_dir(const std::string& dir);
 
     // Back to no roots, no overlay and the default writable directory.
     void reset();
 
-    static constexpr const char* overlay_prefix = "mem://";
+    static constexpr const char* kOverlayPrefix = "mem://";
 
 private:
     FileUtils();
