@@ -55,7 +55,7 @@ TEST_F(ClearCellsTest, ClearedSquareCountsGoalsScoreAndTime) {
     EXPECT_EQ(score, g->level_targets->of_get(TargetSlot::turn_score));
     EXPECT_GE(score, 40); // the combo's 20 per level
     EXPECT_EQ(g->level_targets->of_get(TargetSlot::cleared_count), 1);
-    EXPECT_EQ(g->cleared_colours[2], 1); // colour 2 stood there
+    EXPECT_EQ(g->cleared_colors[2], 1); // color 2 stood there
     const auto adding = board().effects->calls.calls_of("of_play_score_adding");
     ASSERT_EQ(adding.size(), 1u);
     EXPECT_EQ(adding[0].args, "(3,3) " + std::to_string(score) + " 1");
@@ -213,7 +213,7 @@ TEST_F(ClearCellsTest, ClearedSpecialsQueueTheirTools) {
     }
 }
 
-TEST_F(ClearCellsTest, ClearedColourBombAimsAtAColourOfTheBoard) {
+TEST_F(ClearCellsTest, ClearedColorBombAimsAtAColorOfTheBoard) {
     cell(3, 3) = BoardCell();
     cell(3, 3).kind = BoardCell::KIND_SPECIAL;
     cell(3, 3).tool = BoardCell::SPECIAL_SAME;
