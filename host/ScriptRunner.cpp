@@ -53,6 +53,9 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
          "tasks|streak [start|fail|pass LEVEL]|profile|buy ROW|use-magic NAME"},
         {"track", 1, kAny, &ScriptRunner::do_track, "track EVENT [ARG...]"},
         {"ad", 2, 2, &ScriptRunner::do_ad, "ad video-can|video-play|inter PLACEMENT"},
+        {"ui", 1, 3, &ScriptRunner::do_ui,
+         "ui dialog FILE [BACK_BUTTON]|close|open-count N|banner TEXT|loading|country LANGUAGE|"
+         "sound PATH|first-use"},
     };
     return kTable;
 }
