@@ -3,6 +3,7 @@
 #include "board/view/GameBoardDump.h"
 #include "board/view/PieceSprite.h"
 #include "core/BrimoManager.h"
+#include "level/LevelModelDump.h"
 #include "level/LevelTestText.h"
 #include "platform/runtime/Node.h"
 
@@ -20,6 +21,22 @@ bool shows_piece(const BoardCell& cell) {
 }
 
 } // namespace
+
+std::string board_dump(const GameBoard& board) {
+    std::ostringstream out;
+    LevelModelDump::of_write(out, "level", *g->level_model);
+    GameBoardDump::of_write(out, board);
+    out << "locked " << int(board.locked) << " falling " << int(board.falling) << " chains "
+        << board.clear_chains << " busy " << board.busy << " pending "
+        << (board.board_node ? board.board_node->running_action_count() : 0) << "\n";
+    return out.str();
+}
+
+bool run_board_until_idle(plat::testkit::Harness& harness, const GameBoard& board, double limit) {
+    if (harness.advance_until([&board] { return board.is_idle(); }, limit)) return true;
+    ADD_FAILURE() << "not idle after " << limit << " s\n" << board_dump(board);
+    return false;
+}
 
 void TurnCycleTest::start_board(const std::vector<std::string>& lines, bool first_clear) {
     if (layer) layer->remove_from_parent();
@@ -41,17 +58,6 @@ int TurnCycleTest::pieces_on_board() const {
         for (const auto& cell : line)
             if (cell->map == 1 && cell->kind != BoardCell::KIND_NONE) ++n;
     return n;
-}
-
-std::string TurnCycleTest::board_dump() const {
-    std::ostringstream out;
-    for (const std::string& line : model_text())
-        out << line << "\n";
-    GameBoardDump::of_write(out, board());
-    out << "locked " << int(board().locked) << " falling " << int(board().falling) << " chains "
-        << board().clear_chains << " busy " << board().busy << " pending "
-        << (board().board_node ? board().board_node->running_action_count() : 0) << "\n";
-    return out.str();
 }
 
 void TurnCycleTest::step_checked(int frames) {
@@ -102,9 +108,7 @@ void TurnCycleTest::check_frame() {
 }
 
 bool TurnCycleTest::run_until_idle(double limit) {
-    if (harness.advance_until([this] { return board().is_idle(); }, limit)) return true;
-    ADD_FAILURE() << "not idle after " << limit << " s\n" << board_dump();
-    return false;
+    return run_board_until_idle(harness, board(), limit);
 }
 
 bool TurnCycleTest::run_checked_until_idle(double limit) {

@@ -10,6 +10,12 @@ class PieceSprite;
 
 namespace testsupport {
 
+// The running level's model, the board's picture grids and its turn state, as text.
+std::string board_dump(const GameBoard& board);
+// Steps the harness until the board is idle, at most `limit` simulated seconds; past the limit
+// the test fails with the board's dump. Returns whether it got idle.
+bool run_board_until_idle(plat::testkit::Harness& harness, const GameBoard& board, double limit);
+
 // Whole-turn tests on the clear-phase fixture board: the level layer is started (the per-frame
 // update runs), the clock is stepped frame by frame with the fall's invariants checked on
 // every frame, and a turn is run until the board is idle under a watchdog.
@@ -30,7 +36,7 @@ protected:
     // Checks one frame's invariants.
     void check_frame();
     int pieces_on_board() const;
-    std::string board_dump() const;
+    std::string board_dump() const { return testsupport::board_dump(board()); }
 
     bool check_contents = true; // off where a clear runs during the frames
     int frames_checked = 0;
