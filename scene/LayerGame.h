@@ -10,7 +10,8 @@
 
 namespace plat {
 class Scene;
-}
+struct Touch;
+} // namespace plat
 
 class GameBoard;
 class PanelDown;
@@ -34,6 +35,10 @@ public:
     // The level starts: "panel_game" shows, input is on and the per-frame update runs.
     void of_start();
     void update(float dt) override;
+    // The level's one-second clock: counts the seconds in the level, the seconds left of a
+    // time level while input is on (time over at 0), then the board's idle hint. Re-arms
+    // itself until the layer's actions stop.
+    void of_timing();
     // A praise word after a big turn.
     void of_show_praise_word();
     // Removes every child with clean-up, stops actions and the update, then deletes the
@@ -66,4 +71,12 @@ protected:
 
 private:
     void of_init_layout();
+    // The finger on the board: a tap (a double tap on the same square within 0.28 s), one
+    // drag past 0.1 cell, or the end of a touch that did not drag.
+    void of_init_touch();
+    bool on_touch_began(const plat::Touch& touch);
+    void on_touch_moved(const plat::Touch& touch);
+    void on_touch_ended(const plat::Touch& touch);
+    // Whether a forced tutorial booster lets the touch through.
+    bool is_forced_booster_ready();
 };

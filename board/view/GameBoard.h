@@ -15,9 +15,11 @@ class ClippingNode;
 class Node;
 class ParticleBatch;
 class Sprite;
+struct Touch;
 } // namespace plat
 
 class BoardCell;
+class BoosterItem;
 class BoardEffects;
 struct ClearRecord;
 class LayerGame;
@@ -269,6 +271,54 @@ public:
     Matrix<std::int32_t> covering_counts;
     std::vector<GridPos> coverings_opened; // squares uncovered since the last reveal
     std::vector<GridPos> factories_hit;    // factories hit in this clear phase
+
+    // ===== Touch and swap, boosters, idle hint (board/rules/GameBoardTouch.cpp,
+    // GameBoardSwap.cpp, GameBoardMagic.cpp, GameBoardHint.cpp) =====
+
+    // The square of a touch, or of a world point, truncated toward zero in the piece layer;
+    // (-1, -1) on a board without a cell size. No bounds check.
+    GridPos of_get_cellpoint_by_touch(const plat::Touch& touch) const;
+    GridPos of_get_cellpoint_by_world_postion(plat::Vec2 point) const;
+    // The level layer's touch: a begin (moved false), a drag past its threshold or an end
+    // (moved true); tap_special fires the touched square's special where it stands.
+    void do_touch_apptype_1(const plat::Touch& touch, bool moved, bool tap_special);
+    // Offers the touched square to each booster of the player's list; true when one acted.
+    bool do_touch_apptype_1_magic(int row, int col, bool moved);
+    // Uses the booster on the square; true when it was spent.
+    bool do_magic_clicked(BoosterItem* booster, int row, int col, bool moved);
+    void do_unlock() { locked = 0; }
+    // Plays the effect of a special pair; returns the delay before its clear phase.
+    float play_big_tool_effect(GridPos a, GridPos b, int swap_class);
+    bool is_any_piece_animating() const;
+    void of_remove_touch_light();
+    // One second of the level clock: wiggles the hint move once the player has been idle.
+    void of_idle_hint_tick();
+
+private:
+    // The square of a point in the piece layer.
+    GridPos of_cell_of_point(plat::Vec2 p) const;
+    bool is_out_of_budget() const;
+    // The neighbour a drag of the selected square aims at; (-1, -1) for a touch that did not
+    // travel.
+    GridPos of_swipe_target(GridPos from, GridPos hit, plat::Vec2 p) const;
+    bool is_tap_special_stuck(GridPos at) const;
+    void of_play_refused(GridPos at);
+    void of_drop_selection();
+    void of_play_swap(GridPos a, GridPos b, bool tap_special);
+    void of_play_move(GridPos a, GridPos b, int swap_class, bool tap_special);
+    void of_move_bookkeeping(GridPos a, GridPos b, int swap_class, bool tap_special);
+    void of_show_fish_markers(float delay);
+    void of_reset_turn_counters() const;
+    void of_movie_pictures(plat::Node* movie, GridPos a, GridPos b, int swap_class) const;
+    // Boosters: each returns whether it acted; `delay` below 0 means no clear follows.
+    bool of_magic_exchange(int row, int col, float& delay);
+    bool of_magic_same(int row, int col, float& delay);
+    bool of_magic_bomb(int row, int col, float& delay);
+    bool of_magic_hammer(int row, int col, float& delay);
+    void of_magic_spend(BoosterItem& booster);
+    void of_magic_play_movie(const std::string& file, int row, int col);
+    void of_add_cross_skeleton(const std::string& animation, plat::Vec2 at);
+    void of_help_remove_nodes();
 
 private:
     // Fall, settle and turn-step helpers (board/rules/GameBoardDown*.cpp,

@@ -146,7 +146,7 @@ void GameBoard::of_init_symbol_single_stone_other1(int, int, const BoardCell& ce
 }
 
 void GameBoard::of_help_show() {
-    of_help_hide();
+    of_help_remove_nodes();
     const LevelModel* model = g->level_model;
     if (!is_built() || !model || !model->help_active) return;
     for (int row = 0; row < rows_; ++row)
@@ -164,7 +164,13 @@ void GameBoard::of_help_show() {
         }
 }
 
+// The help ends: the help-region and hint queries no longer hold the player to it.
 void GameBoard::of_help_hide() {
+    of_help_remove_nodes();
+    if (g->level_model) g->level_model->help_active = 0;
+}
+
+void GameBoard::of_help_remove_nodes() {
     for (plat::Node*& node : help_nodes)
         remove_node(node);
     help_nodes.clear();

@@ -161,6 +161,12 @@ void PieceSprite::of_play_shake_no_swap() {
     run_tagged(BoardEffects::create_shake(0.2f, 1, 1), kTagShakeNoSwap);
 }
 
+void PieceSprite::of_play_hint() {
+    run_tagged(act::sequence({act::rotate_to(0.2f, 30), act::rotate_to(0.4f, -30),
+                              act::rotate_to(0.4f, 30), act::rotate_to(0.2f, 0)}),
+               kTagHint);
+}
+
 void PieceSprite::of_play_phisical(GridPos cell, GridPos centre, int radius) {
     if (!board || !bounce_ready || moving) return;
     const float dx = float(cell.col - centre.col), dy = float(cell.row - centre.row);

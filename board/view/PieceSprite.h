@@ -60,6 +60,8 @@ public:
     void of_play_shake(float t);
     void of_play_wobble();
     void of_play_shake_no_swap();
+    // The idle hint's wiggle; the piece's next motion stops it.
+    void of_play_hint();
     // Push-away: away from `centre` (a square) by a share of a cell that shrinks with the
     // distance, and back; only when ready and not moving.
     void of_play_phisical(GridPos cell, GridPos centre, int radius);
