@@ -5,6 +5,8 @@
 #include "level/LevelTargets.h"
 #include "platform/content/Audio.h"
 #include "platform/content/Sprite.h"
+#include "progress/BoosterItem.h"
+#include "progress/PlayerProfile.h"
 #include "scene/PanelDown.h"
 #include "support/TurnCycleTest.h"
 
@@ -285,6 +287,31 @@ TEST_F(TouchSwapTest, TutorialMoveThenTheWholeBoardPlays) {
     swipe(hint[0].row, hint[0].col, float(hint[1].col - hint[0].col) * 20,
           float(hint[1].row - hint[0].row) * 20);
     EXPECT_EQ(g->moves_left, 18);
+}
+
+TEST_F(TouchSwapTest, ForcedBoosterTakesTouchesOnceSelected) {
+    BoosterItem& hammer = *g->player_profile->of_get_magic("hammer");
+    hammer.count = 2;
+    hammer.selected = false;
+    hammer.usable = true;
+    model().helping_magic_gaming = "hammer";
+    model().helping_magic_gaming_points = {GridPos(2, 3)};
+    harness.touch_down(world(2, 3));
+    EXPECT_TRUE(board().selected.empty());
+    harness.touch_up(world(2, 3));
+    hammer.selected = true;
+    press(2, 3);
+    EXPECT_EQ(hammer.count, 1);
+    EXPECT_EQ(model().helping_magic_gaming, "");
+    EXPECT_EQ(g->moves_left, 20);
+    ASSERT_TRUE(run_until_idle());
+    // A forced booster the player owns none of is dropped and the touch plays.
+    BoosterItem& bomb = *g->player_profile->of_get_magic("bomb");
+    bomb.count = 0;
+    model().helping_magic_gaming = "bomb";
+    harness.touch_down(world(2, 3));
+    EXPECT_EQ(model().helping_magic_gaming, "");
+    EXPECT_EQ(board().selected, std::vector<GridPos>{GridPos(2, 3)});
 }
 
 TEST_F(TouchSwapTest, IdleHintAfterTwoOrSevenTicks) {
