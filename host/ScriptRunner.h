@@ -76,6 +76,9 @@ private:
     // "game idle" and "game status": the turn run until the board is idle, the turn state
     // (ScriptRunnerTurn.cpp).
     void do_game_settle(const Words& w, LayerGame& layer);
+    // "game swap", "game tap" and "game booster": a finger on the level layer, a booster
+    // chosen as the lower panel's button does (ScriptRunnerTouch.cpp).
+    void do_game_touch(const Words& w, LayerGame& layer);
     // The turn state's fields by name, in the order "game status" prints them.
     static std::vector<std::pair<std::string, std::string>> turn_status(const LayerGame& layer);
     void expect_status(const std::string& field, const std::string& value);

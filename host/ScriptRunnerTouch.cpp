@@ -1,0 +1,73 @@
+// The host's finger lines: touches delivered to the running scene at a square's centre, as a
+// finger would, so they reach the board only through the level layer's touch handler.
+#include "board/view/GameBoard.h"
+#include "core/BrimoManager.h"
+#include "host/ScriptArgs.h"
+#include "host/ScriptRunner.h"
+#include "level/LevelModel.h"
+#include "platform/content/Sprite.h"
+#include "platform/runtime/InputDispatcher.h"
+#include "platform/runtime/Stage.h"
+#include "progress/BoosterItem.h"
+#include "progress/PlayerProfile.h"
+#include "scene/LayerGame.h"
+
+#include <optional>
+
+namespace host {
+namespace {
+
+constexpr float kSwipeCells = 0.5f;
+
+// The square's centre in world points, moved by (dx, dy) cells.
+plat::Vec2 world_point(const GameBoard& board, GridPos at, float dx, float dy) {
+    const plat::Vec2 c = board.of_cell_center(at.row, at.col);
+    return board.piece_layer->convert_to_world_space(
+        {c.x + dx * board.cell_size[0], c.y + dy * board.cell_size[1]});
+}
+
+std::optional<plat::Vec2> direction(const std::string& word) {
+    if (word == "up") return plat::Vec2{0, 1};
+    if (word == "down") return plat::Vec2{0, -1};
+    if (word == "left") return plat::Vec2{-1, 0};
+    if (word == "right") return plat::Vec2{1, 0};
+    return std::nullopt;
+}
+
+} // namespace
+
+void ScriptRunner::do_game_touch(const Words& w, LayerGame& layer) {
+    const std::string line = "game " + w[0];
+    if (w[0] == "booster") {
+        if (w.size() != 2) return fail(line, "usage: game booster NAME");
+        PlayerProfile* profile = g->player_profile;
+        BoosterItem* item = nullptr;
+        if (profile)
+            for (BoosterItem& booster : profile->magics)
+                if (booster.name == w[1]) item = &booster;
+        if (!item) return fail(line + " " + w[1], "no booster of that name");
+        item->selected = true;
+        return say(line + " " + w[1] + ": selected, " + std::to_string(item->count) + " left");
+    }
+    const bool swap = w[0] == "swap";
+    if (w.size() != (swap ? 4u : 3u))
+        return fail(line, swap ? "usage: game swap ROW COL up|down|left|right"
+                               : "usage: game tap ROW COL");
+    const auto row = ScriptArgs::count(w[1], 1000);
+    const auto col = ScriptArgs::count(w[2], 1000);
+    if (!row || !col || !g->level_model->is_inside(*row, *col))
+        return fail(line, "a square on the board");
+    const GameBoard& board = *layer.board;
+    if (!board.piece_layer) return fail(line, "a board without squares");
+    const std::optional<plat::Vec2> way = swap ? direction(w[3]) : plat::Vec2{0, 0};
+    if (!way) return fail(line, "a direction up, down, left or right");
+    const GridPos at(*row, *col);
+    plat::InputDispatcher& input = plat::Stage::get().input();
+    input.touch_began(0, world_point(board, at, 0, 0));
+    const plat::Vec2 end = world_point(board, at, way->x * kSwipeCells, way->y * kSwipeCells);
+    if (swap) input.touch_moved(0, end);
+    input.touch_ended(0, end);
+    say(line + " " + w[1] + " " + w[2] + (swap ? " " + w[3] : ""));
+}
+
+} // namespace host
