@@ -12,16 +12,9 @@
 
 namespace {
 
+using testsupport::bottom_rows;
 using testsupport::kFrame;
 using testsupport::TurnCycleTest;
-
-// Nine lines of seven squares, top row first: the given bottom rows under empty rows in play
-// without spawners.
-std::vector<std::string> bottom_rows(const std::vector<std::string>& rows) {
-    std::vector<std::string> lines(9 - rows.size(), ". . . . . . .");
-    lines.insert(lines.end(), rows.begin(), rows.end());
-    return lines;
-}
 
 // A bottom row with one move left in it (swap (0, 2) and (0, 3)).
 const std::vector<std::string> kOneMove = bottom_rows({"1 1 2 1 3 2 3"});
@@ -31,21 +24,6 @@ const std::vector<std::string> kBugClimb =
 
 class SettleStepTest : public TurnCycleTest {
 protected:
-    // The board as a move leaves it: locked, the once-per-turn steps to run.
-    void open_turn(const std::vector<std::string>& lines) {
-        start_board(lines);
-        for (int col = 0; col < 7; ++col)
-            cell(8, col).is_new = 0;
-        board().locked = 1;
-        start = harness.now();
-    }
-    void make_bug(int row, int col) const {
-        BoardCell& c = cell(row, col);
-        c.kind = BoardCell::KIND_STONE;
-        c.stone_type = BoardCell::STONE_GHOST;
-        c.stone_layers = 1;
-        board().of_init_symbol_single(row, col);
-    }
     std::vector<std::string> fails() const {
         std::vector<std::string> reasons;
         for (const auto& call : layer->calls.calls_of("do_finish_fail"))

@@ -10,40 +10,12 @@
 
 namespace {
 
+using testsupport::bottom_rows;
 using testsupport::TurnCycleTest;
-
-std::vector<std::string> bottom_rows(const std::vector<std::string>& rows,
-                                     const char* above = ". . . . . . .") {
-    std::vector<std::string> lines(9 - rows.size(), above);
-    lines.insert(lines.end(), rows.begin(), rows.end());
-    return lines;
-}
 
 const std::vector<std::string> kOneMove = bottom_rows({"1 1 2 1 3 2 3"});
 
-class TurnStepsTest : public TurnCycleTest {
-protected:
-    void open_turn(const std::vector<std::string>& lines) {
-        start_board(lines);
-        for (int col = 0; col < 7; ++col)
-            cell(8, col).is_new = 0;
-        board().locked = 1;
-    }
-    void make_bug(int row, int col) const {
-        BoardCell& c = cell(row, col);
-        c.kind = BoardCell::KIND_STONE;
-        c.stone_type = BoardCell::STONE_GHOST;
-        c.stone_layers = 1;
-        board().of_init_symbol_single(row, col);
-    }
-    void make_blocker(int row, int col, int sub_kind, int hp) const {
-        BoardCell& c = cell(row, col);
-        c.kind = BoardCell::KIND_BLOCKER;
-        c.sub_kind = sub_kind;
-        c.hp = hp;
-        board().of_init_symbol_single(row, col);
-    }
-};
+class TurnStepsTest : public TurnCycleTest {};
 
 TEST_F(TurnStepsTest, TwoIntactWindsWithOneFreeTarget) {
     open_turn(bottom_rows({"1 2 3 # # # #"}, "# # # # # # #"));
