@@ -171,4 +171,31 @@ TEST_F(TurnStepsTest, CakeBlastAlwaysRemovesItsGroup) {
     EXPECT_EQ(board().effects->calls.calls_of("of_play_movie_bomb_big").size(), 1u);
 }
 
+class GiftDropTest : public TurnCycleTest {
+protected:
+    int specials_of(int tool) const {
+        int n = 0;
+        for (int row = 0; row < 9; ++row)
+            for (int col = 0; col < 7; ++col)
+                n += cell(row, col).tool == tool;
+        return n;
+    }
+};
+
+// A pending gift drops a bomb, a row line and a column line; with nowhere to put them the
+// gift stays pending for a later settle step.
+TEST_F(GiftDropTest, GiftDropsThreeSpecialsOrStaysPending) {
+    open_turn(bottom_rows({"1 2 3 1 2 3 1", "2 3 1 2 3 1 2"}, "# # # # # # #"));
+    board().once_per_turn = {1, 1, 1, 1, 1, 1};
+    board().do_down_end();
+    EXPECT_EQ(board().once_per_turn[GameBoard::once_gift], 0);
+    for (const int tool : {BoardCell::SPECIAL_BOMB, BoardCell::SPECIAL_ROW, BoardCell::SPECIAL_COL})
+        EXPECT_EQ(specials_of(tool), 1) << tool;
+
+    open_turn(bottom_rows({"K K K # # # #"}, "# # # # # # #"));
+    board().once_per_turn = {1, 1, 1, 1, 1, 1};
+    board().do_down_end();
+    EXPECT_EQ(board().once_per_turn[GameBoard::once_gift], 1);
+}
+
 } // namespace
