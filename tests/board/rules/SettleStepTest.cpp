@@ -46,8 +46,8 @@ TEST_F(SettleStepTest, CascadeIsClearedAFiftiethOfASecondLater) {
     EXPECT_EQ(board().once_per_turn[GameBoard::once_recolor], 0);
 }
 
-// Recolour, wind and road each start a clear once; the flags keep them to one run per move
-// through the cascades that follow, and the energy step hands out one special.
+// Recolour, wind and road each start a clear once; the flags keep them, the bug step and the
+// energy step to one run per move through the cascades that follow.
 TEST_F(SettleStepTest, OncePerTurnStepsRunOnceThroughSeveralCascades) {
     open_turn(bottom_rows({"4 . . . . . .", "3 2 5 . . . .", "3 3 1 4 5 4 5"}));
     cell(0, 2).color2 = 3; // recolours into a run of three
@@ -56,10 +56,17 @@ TEST_F(SettleStepTest, OncePerTurnStepsRunOnceThroughSeveralCascades) {
     g->mode = "002";
     g->moves_used = 10;
     g->player_profile->charge_tool = 4;
+    // A bug climbs one square per move: to (2, 4), never on to (3, 4).
+    for (int row = 2; row <= 4; ++row) {
+        cell(row, 4).kind = 6 + row % 2;
+        board().of_init_symbol_single(row, 4);
+    }
+    make_bug(1, 4);
+    board().turn = 1;
     board().do_down_end();
     harness.advance(20);
     for (int step : {GameBoard::once_recolor, GameBoard::once_wind, GameBoard::once_road,
-                     GameBoard::once_energy})
+                     GameBoard::once_bugs, GameBoard::once_energy})
         EXPECT_EQ(board().once_per_turn[static_cast<std::size_t>(step)], 1) << step;
     int winds = 0;
     int specials = 0;
@@ -72,6 +79,7 @@ TEST_F(SettleStepTest, OncePerTurnStepsRunOnceThroughSeveralCascades) {
     EXPECT_EQ(specials, 1);
     EXPECT_EQ(layer->panel_up->calls.calls_of("of_on_charge_tool_created").size(), 1u);
     EXPECT_GE(clear_calls().size(), 3u);
+    EXPECT_TRUE(cell(2, 4).is_ghost());
 }
 
 TEST_F(SettleStepTest, BugsIdleOnTheFirstTurnAndEscapeFromTheSecondCheck) {
