@@ -52,6 +52,36 @@ void TurnCycleTest::start_board(const std::vector<std::string>& lines, bool firs
     layer->of_start();
 }
 
+void TurnCycleTest::open_turn(const std::vector<std::string>& lines) {
+    start_board(lines);
+    for (int col = 0; col < model().column_count; ++col)
+        cell(model().row_count - 1, col).is_new = 0;
+    board().locked = 1;
+    start = harness.now();
+}
+
+void TurnCycleTest::make_bug(int row, int col) const {
+    BoardCell& c = cell(row, col);
+    c.kind = BoardCell::KIND_STONE;
+    c.stone_type = BoardCell::STONE_GHOST;
+    c.stone_layers = 1;
+    board().of_init_symbol_single(row, col);
+}
+
+void TurnCycleTest::make_blocker(int row, int col, int sub_kind, int hp) const {
+    BoardCell& c = cell(row, col);
+    c.kind = BoardCell::KIND_BLOCKER;
+    c.sub_kind = sub_kind;
+    c.hp = hp;
+    board().of_init_symbol_single(row, col);
+}
+
+std::vector<std::string> bottom_rows(const std::vector<std::string>& rows, const char* above) {
+    std::vector<std::string> lines(9 - rows.size(), above);
+    lines.insert(lines.end(), rows.begin(), rows.end());
+    return lines;
+}
+
 int TurnCycleTest::pieces_on_board() const {
     int n = 0;
     for (const auto& line : model().cells)

@@ -10,6 +10,9 @@ class PieceSprite;
 
 namespace testsupport {
 
+// Nine lines of seven squares, top row first: the given bottom rows under lines `above`.
+std::vector<std::string> bottom_rows(const std::vector<std::string>& rows,
+                                     const char* above = ". . . . . . .");
 // The running level's model, the board's picture grids and its turn state, as text.
 std::string board_dump(const GameBoard& board);
 // Steps the harness until the board is idle, at most `limit` simulated seconds; past the limit
@@ -33,6 +36,11 @@ protected:
     // refills equal pieces after, while no clear runs), every sprite matches its square's
     // piece, and no falling piece advances twice in one frame.
     void step_checked(int frames = 1);
+    // The board as a move leaves it: spawners off, locked, `start` now.
+    void open_turn(const std::vector<std::string>& lines);
+    // Content written over a laid square, its pictures rebuilt.
+    void make_bug(int row, int col) const;
+    void make_blocker(int row, int col, int sub_kind, int hp) const;
     // Checks one frame's invariants.
     void check_frame();
     int pieces_on_board() const;

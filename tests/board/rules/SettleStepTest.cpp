@@ -12,16 +12,9 @@
 
 namespace {
 
+using testsupport::bottom_rows;
 using testsupport::kFrame;
 using testsupport::TurnCycleTest;
-
-// Nine lines of seven squares, top row first: the given bottom rows under empty rows in play
-// without spawners.
-std::vector<std::string> bottom_rows(const std::vector<std::string>& rows) {
-    std::vector<std::string> lines(9 - rows.size(), ". . . . . . .");
-    lines.insert(lines.end(), rows.begin(), rows.end());
-    return lines;
-}
 
 // A bottom row with one move left in it (swap (0, 2) and (0, 3)).
 const std::vector<std::string> kOneMove = bottom_rows({"1 1 2 1 3 2 3"});
@@ -31,21 +24,6 @@ const std::vector<std::string> kBugClimb =
 
 class SettleStepTest : public TurnCycleTest {
 protected:
-    // The board as a move leaves it: locked, the once-per-turn steps to run.
-    void open_turn(const std::vector<std::string>& lines) {
-        start_board(lines);
-        for (int col = 0; col < 7; ++col)
-            cell(8, col).is_new = 0;
-        board().locked = 1;
-        start = harness.now();
-    }
-    void make_bug(int row, int col) const {
-        BoardCell& c = cell(row, col);
-        c.kind = BoardCell::KIND_STONE;
-        c.stone_type = BoardCell::STONE_GHOST;
-        c.stone_layers = 1;
-        board().of_init_symbol_single(row, col);
-    }
     std::vector<std::string> fails() const {
         std::vector<std::string> reasons;
         for (const auto& call : layer->calls.calls_of("do_finish_fail"))
@@ -68,8 +46,8 @@ TEST_F(SettleStepTest, CascadeIsClearedAFiftiethOfASecondLater) {
     EXPECT_EQ(board().once_per_turn[GameBoard::once_recolor], 0);
 }
 
-// Recolour, wind and road each start a clear once; the flags keep them to one run per move
-// through the cascades that follow, and the energy step hands out one special.
+// Recolour, wind and road each start a clear once; the flags keep them, the bug step and the
+// energy step to one run per move through the cascades that follow.
 TEST_F(SettleStepTest, OncePerTurnStepsRunOnceThroughSeveralCascades) {
     open_turn(bottom_rows({"4 . . . . . .", "3 2 5 . . . .", "3 3 1 4 5 4 5"}));
     cell(0, 2).color2 = 3; // recolours into a run of three
@@ -78,10 +56,17 @@ TEST_F(SettleStepTest, OncePerTurnStepsRunOnceThroughSeveralCascades) {
     g->mode = "002";
     g->moves_used = 10;
     g->player_profile->charge_tool = 4;
+    // A bug climbs one square per move: to (2, 4), never on to (3, 4).
+    for (int row = 2; row <= 4; ++row) {
+        cell(row, 4).kind = 6 + row % 2;
+        board().of_init_symbol_single(row, 4);
+    }
+    make_bug(1, 4);
+    board().turn = 1;
     board().do_down_end();
     harness.advance(20);
     for (int step : {GameBoard::once_recolor, GameBoard::once_wind, GameBoard::once_road,
-                     GameBoard::once_energy})
+                     GameBoard::once_bugs, GameBoard::once_energy})
         EXPECT_EQ(board().once_per_turn[static_cast<std::size_t>(step)], 1) << step;
     int winds = 0;
     int specials = 0;
@@ -94,6 +79,7 @@ TEST_F(SettleStepTest, OncePerTurnStepsRunOnceThroughSeveralCascades) {
     EXPECT_EQ(specials, 1);
     EXPECT_EQ(layer->panel_up->calls.calls_of("of_on_charge_tool_created").size(), 1u);
     EXPECT_GE(clear_calls().size(), 3u);
+    EXPECT_TRUE(cell(2, 4).is_ghost());
 }
 
 TEST_F(SettleStepTest, BugsIdleOnTheFirstTurnAndEscapeFromTheSecondCheck) {

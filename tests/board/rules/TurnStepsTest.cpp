@@ -10,40 +10,12 @@
 
 namespace {
 
+using testsupport::bottom_rows;
 using testsupport::TurnCycleTest;
-
-std::vector<std::string> bottom_rows(const std::vector<std::string>& rows,
-                                     const char* above = ". . . . . . .") {
-    std::vector<std::string> lines(9 - rows.size(), above);
-    lines.insert(lines.end(), rows.begin(), rows.end());
-    return lines;
-}
 
 const std::vector<std::string> kOneMove = bottom_rows({"1 1 2 1 3 2 3"});
 
-class TurnStepsTest : public TurnCycleTest {
-protected:
-    void open_turn(const std::vector<std::string>& lines) {
-        start_board(lines);
-        for (int col = 0; col < 7; ++col)
-            cell(8, col).is_new = 0;
-        board().locked = 1;
-    }
-    void make_bug(int row, int col) const {
-        BoardCell& c = cell(row, col);
-        c.kind = BoardCell::KIND_STONE;
-        c.stone_type = BoardCell::STONE_GHOST;
-        c.stone_layers = 1;
-        board().of_init_symbol_single(row, col);
-    }
-    void make_blocker(int row, int col, int sub_kind, int hp) const {
-        BoardCell& c = cell(row, col);
-        c.kind = BoardCell::KIND_BLOCKER;
-        c.sub_kind = sub_kind;
-        c.hp = hp;
-        board().of_init_symbol_single(row, col);
-    }
-};
+class TurnStepsTest : public TurnCycleTest {};
 
 TEST_F(TurnStepsTest, TwoIntactWindsWithOneFreeTarget) {
     open_turn(bottom_rows({"1 2 3 # # # #"}, "# # # # # # #"));
@@ -197,6 +169,33 @@ TEST_F(TurnStepsTest, CakeBlastAlwaysRemovesItsGroup) {
     for (const GridPos& p : parts)
         EXPECT_FALSE(cell(p.row, p.col).is_stone_part()) << p.row << "," << p.col;
     EXPECT_EQ(board().effects->calls.calls_of("of_play_movie_bomb_big").size(), 1u);
+}
+
+class GiftDropTest : public TurnCycleTest {
+protected:
+    int specials_of(int tool) const {
+        int n = 0;
+        for (int row = 0; row < 9; ++row)
+            for (int col = 0; col < 7; ++col)
+                n += cell(row, col).tool == tool;
+        return n;
+    }
+};
+
+// A pending gift drops a bomb, a row line and a column line; with nowhere to put them the
+// gift stays pending for a later settle step.
+TEST_F(GiftDropTest, GiftDropsThreeSpecialsOrStaysPending) {
+    open_turn(bottom_rows({"1 2 3 1 2 3 1", "2 3 1 2 3 1 2"}, "# # # # # # #"));
+    board().once_per_turn = {1, 1, 1, 1, 1, 1};
+    board().do_down_end();
+    EXPECT_EQ(board().once_per_turn[GameBoard::once_gift], 0);
+    for (const int tool : {BoardCell::SPECIAL_BOMB, BoardCell::SPECIAL_ROW, BoardCell::SPECIAL_COL})
+        EXPECT_EQ(specials_of(tool), 1) << tool;
+
+    open_turn(bottom_rows({"K K K # # # #"}, "# # # # # # #"));
+    board().once_per_turn = {1, 1, 1, 1, 1, 1};
+    board().do_down_end();
+    EXPECT_EQ(board().once_per_turn[GameBoard::once_gift], 1);
 }
 
 } // namespace
