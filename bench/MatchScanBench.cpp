@@ -129,7 +129,10 @@ int plain_scan(const Boards& boards, int index, unsigned char* marks) {
 }
 
 std::size_t hint_search(const LevelModel& model) {
-    return model.match_rules->of_get_hint_move().size();
+    // One list for every search: it keeps its room, as a caller that asks every tick would.
+    static std::vector<GridPos> move;
+    model.match_rules->of_get_hint_move(move);
+    return move.size();
 }
 
 // Runs one operation per iteration over the set's boards in turn, and reports the heap

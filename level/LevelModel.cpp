@@ -53,6 +53,9 @@ void LevelModel::build_grids() {
     cells = CellGrid(row_count, column_count);
     shadow_cells = CellGrid(row_count, column_count);
     clear_records = PF::create_matrix(row_count, column_count, ClearRecord{});
+    for (auto& line : clear_records)
+        for (ClearRecord& record : line)
+            record.of_reserve();
     top_half.assign(column_count, 0);
     help_screen = PF::create_matrix(row_count, column_count, 1);
     created_specials = PF::create_matrix(row_count, column_count, 0);

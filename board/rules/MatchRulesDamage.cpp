@@ -159,7 +159,7 @@ void MatchRules::do_exp_around_all() {
             const bool soft = hard || reach == HIT_LINE || reach == HIT_BOMB ||
                               lock_hit == HIT_MATCH || lock_hit == HIT_BOMB;
             if (!soft) continue;
-            for (const GridPos& n : GridPos::get_around(row, col, row_count, column_count))
+            for (const GridPos& n : GridPos::of_neighbours(row, col, row_count, column_count))
                 damage_neighbour(*model, GridPos(row, col), n, hard);
         }
 }
