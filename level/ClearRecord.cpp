@@ -4,17 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
-
-void ClearRecord::of_reset() {
-    std::vector<std::int32_t> kept_hits = std::move(hits);
-    std::vector<std::int32_t> kept_types = std::move(hit_types);
-    *this = ClearRecord();
-    kept_hits.clear();
-    kept_types.clear();
-    hits = std::move(kept_hits);
-    hit_types = std::move(kept_types);
-}
 
 void ClearRecord::of_reserve() {
     // A scan hit, one from each neighbour's clear, and room to spare for tools.

@@ -133,15 +133,22 @@ private:
 
     // The board's colours, excluded squares blank; true when a trigger is pending.
     bool fill_scan_colors();
+    // What a marking pass knows before it starts.
+    struct MarkingState {
+        bool no_trigger;
+        bool pending_trigger;
+        bool auto_match;
+    };
     // Gives one square its hit of the marking pass, if any.
-    void mark_square(int row, int col, bool no_trigger, bool pending_trigger, int& fired,
-                     int& double_blasts);
+    void mark_square(int row, int col, const MarkingState& state, int& fired, int& double_blasts);
     void run_special_passes();
     void count_groups();
 
     // The rules on any grid of colours (a matrix seen through PR::MatrixGridOf, or a
     // ScanGrid): of_match, the special passes and the swap classification.
     template <class Grid> bool matches_on(const Grid& grid, int row, int col) const;
+    // The shape test alone, for a square known to lie on the board and the grid.
+    template <class Grid> bool matches_shape(const Grid& grid, int row, int col) const;
     template <class Grid> bool combine_same_line(Grid& grid, int row, int col, int mode);
     template <class Grid> bool combine_bomb(Grid& grid, int row, int col);
     template <class Grid> bool combine_fish(Grid& grid, int row, int col);

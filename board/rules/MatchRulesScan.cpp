@@ -29,7 +29,7 @@ bool is_pending_trigger(const BoardCell& cell) {
 }
 
 bool is_goods_on_exit(const BoardCell& cell) {
-    return cell.is_goods() && cell.exit;
+    return cell.exit && cell.is_goods();
 }
 
 // The colour a scan sees on a square: none where the square takes no part in matching.
@@ -41,22 +41,25 @@ int scan_color(const BoardCell& cell) {
 
 bool MatchRules::fill_scan_colors() {
     bool pending_trigger = false;
-    for (int row = 0; row < row_count; ++row)
+    for (int row = 0; row < row_count; ++row) {
+        const CellGrid::Row& cells = model->cells[row];
         for (int col = 0; col < column_count; ++col) {
-            const BoardCell& cell = *model->cells[row][col];
+            const BoardCell& cell = *cells[col];
             scan_colors_.set(row, col, scan_color(cell));
             pending_trigger = pending_trigger || is_pending_trigger(cell);
         }
+    }
     return pending_trigger;
 }
 
-void MatchRules::mark_square(int row, int col, bool no_trigger, bool pending_trigger, int& fired,
+void MatchRules::mark_square(int row, int col, const MarkingState& state, int& fired,
                              int& double_blasts) {
     const BoardCell& cell = *model->cells[row][col];
     ClearRecord& record = model->clear_records[row][col];
     const bool live_piece = PR::is_piece(cell) && cell.active;
-    if (live_piece && cell.triggered && fired < kTriggerCap && !no_trigger) {
-        if (pending_trigger && cell.tool == BoardCell::SPECIAL_SAME) return;
+    const bool auto_match = state.auto_match;
+    if (live_piece && cell.triggered && fired < kTriggerCap && !state.no_trigger) {
+        if (state.pending_trigger && cell.tool == BoardCell::SPECIAL_SAME) return;
         record.of_add_hit(HIT_MATCH, cell.kind);
         ++fired;
     } else if (live_piece && cell.double_blast && double_blasts < kDoubleBlastCap) {
@@ -64,7 +67,7 @@ void MatchRules::mark_square(int row, int col, bool no_trigger, bool pending_tri
         ++double_blasts;
     } else if (is_goods_on_exit(cell) && cell.moveoil < 1) {
         record.of_add_hit(HIT_MATCH);
-    } else if (matches_on(scan_colors_, row, col)) {
+    } else if (auto_match && matches_shape(scan_colors_, row, col)) {
         record.of_add_hit(HIT_MATCH, cell.kind);
     }
 }
@@ -109,41 +112,55 @@ int MatchRules::do_match(bool no_trigger) {
 }
 
 int MatchRules::do_match_scan(bool no_trigger) {
-    const bool pending_trigger = fill_scan_colors();
+    const MarkingState state{no_trigger, fill_scan_colors(), auto_match_on()};
     int fired = 0;
     int double_blasts = 0;
     int marked = 0;
-    for (int row = row_count - 1; row >= 0; --row)
+    for (int row = row_count - 1; row >= 0; --row) {
+        const std::vector<ClearRecord>& records = model->clear_records[row];
         for (int col = 0; col < column_count; ++col) {
-            mark_square(row, col, no_trigger, pending_trigger, fired, double_blasts);
-            if (model->clear_records[row][col].hits.empty())
+            mark_square(row, col, state, fired, double_blasts);
+            if (records[col].hits.empty())
                 scan_colors_.set(row, col, -1);
             else
                 ++marked;
         }
+    }
 
-    for (int row = 0; row < row_count; ++row)
+    bool any_footcloth = false;
+    for (int row = 0; row < row_count; ++row) {
+        std::fill(model->created_specials[row].begin(), model->created_specials[row].end(), 0);
+        std::fill(model->group_sizes[row].begin(), model->group_sizes[row].end(), 0);
+        const CellGrid::Row& cells = model->cells[row];
+        std::vector<int>& matched = matched_colors_[row];
+        std::vector<int>& footcloth = footcloth_[row];
         for (int col = 0; col < column_count; ++col) {
-            const BoardCell& cell = *model->cells[row][col];
-            matched_colors_[row][col] = scan_colors_.get(row, col);
-            footcloth_[row][col] = PR::is_playable(cell) && cell.footcloth == 1;
+            const BoardCell& cell = *cells[col];
+            matched[col] = scan_colors_.get(row, col);
+            footcloth[col] = PR::is_playable(cell) && cell.footcloth == 1;
+            any_footcloth = any_footcloth || footcloth[col];
         }
-    for (int row = 0; row < row_count; ++row)
-        for (int col = 0; col < column_count; ++col) {
-            model->created_specials[row][col] = 0;
-            model->group_sizes[row][col] = 0;
+    }
+    // Without footcloth on the board no run can meet one.
+    for (int row = 0; any_footcloth && row < row_count; ++row)
+        for (int col = 0; col < column_count; ++col)
             if (matched_colors_[row][col] >= 0 &&
                 of_footcolth_by_match(footcloth_, matched_colors_, row, col))
                 model->clear_records[row][col].footcloth = 1;
-        }
 
+    // With nothing marked every square is consumed: no pattern, no special, no group.
+    if (marked == 0) return 0;
     run_special_passes();
     count_groups();
     return marked;
 }
 
 template <class Grid> bool MatchRules::matches_on(const Grid& grid, int row, int col) const {
-    if (!auto_match_on() || !model->is_inside(row, col) || !grid.is_inside(row, col)) return false;
+    return auto_match_on() && model->is_inside(row, col) && grid.is_inside(row, col) &&
+           matches_shape(grid, row, col);
+}
+
+template <class Grid> bool MatchRules::matches_shape(const Grid& grid, int row, int col) const {
     const int value = grid.get(row, col);
     return value >= 0 && (PR::lines_up_three(grid, row, col, value) ||
                           !PR::box4_corner(grid, row, col, value).is_none());
