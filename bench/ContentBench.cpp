@@ -1,10 +1,10 @@
-#include "platform/runtime/FileUtils.h"
 #include "platform/content/LayoutLoader.h"
+#include "platform/content/SkeletonNode.h"
+#include "platform/content/Timeline.h"
+#include "platform/runtime/FileUtils.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/ReleasePool.h"
 #include "platform/runtime/Scene.h"
-#include "platform/content/SkeletonNode.h"
-#include "platform/content/Timeline.h"
 #include "platform/testkit/Harness.h"
 
 #include <benchmark/benchmark.h>

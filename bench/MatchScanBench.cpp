@@ -17,21 +17,21 @@ namespace {
 
 constexpr int kBoardsPerSet = 100;
 
-// Seeded boards as a refill deals them: mixed (5 or 6 colours drawn freely, runs stand on
+// Seeded boards as a refill deals them: mixed (5 or 6 colors drawn freely, runs stand on
 // them), no match (no run of three and no 2x2 block), no move (nor after any swap).
 enum BoardSet { SET_MIXED, SET_NO_MATCH, SET_NO_MOVE };
 
-// A set of boards with each board's colours as a plain row-major grid for the baseline.
+// A set of boards with each board's colors as a plain row-major grid for the baseline.
 struct Boards {
     int size = 0;
     std::vector<std::unique_ptr<LevelModel>> models;
     std::vector<std::vector<int>> colors;
 };
 
-std::unique_ptr<LevelModel> blank_board(int size, int colours) {
+std::unique_ptr<LevelModel> blank_board(int size, int colors) {
     auto model = std::make_unique<LevelModel>(PF::create_key("row_count", size) +
                                               PF::create_key("column_count", size) +
-                                              PF::create_key("color_count", colours));
+                                              PF::create_key("color_count", colors));
     for (int row = 0; row < size; ++row)
         for (int col = 0; col < size; ++col)
             model->of_get_cell(row, col)->map = 1;
@@ -51,8 +51,8 @@ void fill_no_match(LevelModel& model) {
             model.of_get_cell(row, col)->kind = model.of_get_rand_symbol(row, col);
 }
 
-// Diagonal stripes of six colours (steps of one along a row and two along a column, or the
-// transpose), shifted and with the colours permuted: no swap makes a match.
+// Diagonal stripes of six colors (steps of one along a row and two along a column, or the
+// transpose), shifted and with the colors permuted: no swap makes a match.
 void fill_no_move(LevelModel& model) {
     std::array<int, 6> palette = {0, 1, 2, 3, 4, 5};
     for (int i = 5; i > 0; --i)

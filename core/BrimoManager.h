@@ -38,6 +38,9 @@ public:
     BrimoManager(const BrimoManager&) = delete;
     BrimoManager& operator=(const BrimoManager&) = delete;
 
+    // Skeleton data shared by every level (see the slots below).
+    using SkeletonRef = std::shared_ptr<const plat::SkeletonData>;
+
     // Replaces `g` by a freshly constructed manager with new sub-managers, as at library load.
     // Every test of game state starts from it.
     static void of_rebuild_global();
@@ -87,6 +90,38 @@ public:
     // The next value of the square's drop script for the moves used, as a new cell; null when
     // the script holds none (a value that no code covers is used up and gives null too).
     std::unique_ptr<BoardCell> of_create_cell_new_by_data(int row, int col);
+
+    // ===== Sounds and shared content (BrimoManagerContent.cpp) =====
+
+    // Plays the sound effect at the path while the sound switch is on.
+    void play_sound(const std::string& path);
+    // The role-under-ice skeleton of the level: the first for an odd number, the second for an
+    // even one; null while that slot is empty.
+    SkeletonRef getRoleUnderIce(std::int64_t level_number) const;
+    // The home page's skeleton step: every skeleton slot loaded from its file (a file that
+    // fails leaves its slot empty).
+    void of_preload_skeletons();
+    // The sprite sheets named under "pic" in "config/preload.plist", into the frame cache.
+    void of_preload_sheets();
+
+    // ===== Tracking and advertisement services (BrimoManagerServices.cpp) =====
+
+    // One "function_event" record for the name.
+    void of_track_function(const std::string& name);
+    // Counts the event in its own counter file ("event_time_" + name), then records a
+    // "function_event" for it.
+    void of_adjust_event_time(const std::string& name);
+    // Today as a YYYYMMDD number: a fixed day on a tiny screen, where the Java side is not
+    // asked, else the Java side's (0 when its method is missing).
+    std::int64_t of_today_number() const;
+    static constexpr std::int64_t kTinyScreenDay = 20000101;
+    // Whether the rewarded video of the placement may play now, for the current level.
+    bool of_video_can_play(const std::string& placement) const;
+    // Starts the rewarded video: the profile's video state becomes playing from now, the task
+    // book counts the video, then the Java side plays it.
+    void of_video_play(const std::string& placement);
+    // Shows an interstitial for the placement when the Java side allows it; true when shown.
+    bool of_inter_play(const std::string& placement);
 
 #ifdef M3_DEVELOPER_SWITCHES
     // Developer switches of the home page's hidden button (its 30th tap): every level opens
@@ -141,8 +176,8 @@ public:
     std::int64_t assist_level = 0; // 0, 3, 4 or 5: colour-repeat help of the refill
     Matrix<int> assist_table;      // rows of (level number, fail threshold)
     // Saved in these two files at every level start.
-    static constexpr const char* last_started_level_file = "_qqq_vvv_kkk_ccc_ddd_0677";
-    static constexpr const char* last_level_fails_file = "_qqq_vvv_kkk_ccc_ddd_0678";
+    static constexpr const char* kLastStartedLevelFile = "_qqq_vvv_kkk_ccc_ddd_0677";
+    static constexpr const char* kLastLevelFailsFile = "_qqq_vvv_kkk_ccc_ddd_0678";
     int last_started_level = -1;
     int last_level_fails = 0;
     StageLevelList* stage_list = nullptr;
@@ -189,7 +224,6 @@ public:
 
     // Skeleton data that the home page's preloader loads once and every level shares; a file
     // that failed to load leaves its slot empty.
-    using SkeletonRef = std::shared_ptr<const plat::SkeletonData>;
     SkeletonRef symbol_skeletons; // the special pieces (JSON skeleton)
     SkeletonRef snowman_skeleton;
     SkeletonRef butterfly_tool_skeleton;

@@ -67,23 +67,27 @@ Matrix<T> parse_bottom_up(std::string text, const std::string& separator, int ro
 }
 
 // Writes through a temporary file in the same folder and renames it over the target, so the
-// previous content survives any failure.
-void write_atomically(const std::string& path, const std::string& text) {
+// previous content survives any failure. True when the new content is in place.
+bool write_atomically(const std::string& path, const std::string& text) {
     std::string temp = path + ".tmpXXXXXX";
     int fd = ::mkstemp(temp.data());
-    if (fd < 0) return;
+    if (fd < 0) return false;
     std::FILE* file = ::fdopen(fd, "wb");
     if (!file) {
         ::close(fd);
         ::unlink(temp.c_str());
-        return;
+        return false;
     }
+    // A save is a C string: it ends at the first NUL, as the files already stored were written
+    // and as every reader of them expects.
     std::size_t length = std::strlen(text.c_str());
     bool ok = std::fwrite(text.data(), 1, length, file) == length;
     ok = std::fflush(file) == 0 && ok;
     ok = ::fsync(::fileno(file)) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) ::unlink(temp.c_str());
+    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
+    ::unlink(temp.c_str());
+    return false;
 }
 
 } // namespace
@@ -130,6 +134,12 @@ std::string PF::tostring(float value) {
 }
 std::string PF::tostring(bool value) {
     return value ? "1" : "0";
+}
+
+std::string PF::of_plain_field(std::string text) {
+    for (char& c : text)
+        if (c == '\r' || c == '\n' || c == '=' || c == '[' || c == ']') c = '_';
+    return text;
 }
 
 // One pass: drop carriage returns, tabs and spaces, keep one line feed of every run, then
@@ -233,9 +243,14 @@ void PF::write_string(const std::string& name, const std::string& text) {
 
 void PF::write_string(const std::string& directory, const std::string& name,
                       const std::string& text) {
-    if (directory.empty() || !is_safe_name(name)) return;
+    write_string_checked(directory, name, text);
+}
+
+bool PF::write_string_checked(const std::string& directory, const std::string& name,
+                              const std::string& text) {
+    if (directory.empty() || !is_safe_name(name)) return false;
     std::string path = directory.back() == '/' ? directory + name : directory + "/" + name;
-    write_atomically(path, text);
+    return write_atomically(path, text);
 }
 
 std::string PF::read_asset_string(const std::string& asset_path) {

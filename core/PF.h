@@ -22,6 +22,15 @@ public:
         return "[" + name + "]" + tostring(value) + "[" + name + "]\r\n";
     }
 
+    // One line of an analytics record: name "=" value CR LF. Outside text in the value can
+    // neither end the line early nor forge another line or a key-record tag.
+    template <class T>
+    static std::string create_track_line(const std::string& name, const T& value) {
+        return name + "=" + of_plain_field(tostring(value)) + "\r\n";
+    }
+    // The text with every CR, LF, "=", "[" and "]" replaced by "_", nothing else changed.
+    static std::string of_plain_field(std::string text);
+
     static std::string tostring(std::int64_t value);
     static std::string tostring(int value);
     static std::string tostring(float value);
@@ -34,10 +43,14 @@ public:
                            const std::string& replacement);
     static std::vector<std::string> spilt(const std::string& text, const std::string& separator);
 
+    // A grid text read bottom-up: its last non-empty line is row 0, the line above it row 1, up
+    // to rows; cells the text leaves out keep fill. parse_matrix_string reads the same way.
     static Matrix<int> parse_matrix(std::string text, const std::string& separator, int rows,
                                     int cols, int fill);
     static Matrix<std::string> parse_matrix_string(std::string text, const std::string& separator,
                                                    int rows, int cols, const std::string& fill);
+    // A list of number pairs read top-down: its first non-empty line is row 0; every row holds
+    // two cells (0 where the line has no number). The two sizes are ignored.
     static Matrix<int> parse_matrix_int(std::string text, const std::string& separator, int, int);
 
     // Negative sizes give an empty matrix (or empty rows).
@@ -52,6 +65,10 @@ public:
     static void write_string(const std::string& name, const std::string& text);
     static void write_string(const std::string& directory, const std::string& name,
                              const std::string& text);
+    // The same write, answering whether the new content is now in place (false for a refused
+    // name or any failure, which leaves the old file).
+    static bool write_string_checked(const std::string& directory, const std::string& name,
+                                     const std::string& text);
     static std::string read_asset_string(const std::string& asset_path);
 
     static std::vector<int> random_sample(int n, int k);

@@ -67,6 +67,9 @@ private:
     // The activity states: the daily record, the star tasks and boxes, the winning streak
     // (ScriptRunnerProgress.cpp).
     void do_game_progress(const Words& w);
+    // Analytics records and the advertisement services (ScriptRunnerTrack.cpp).
+    void do_track(const Words& w);
+    void do_ad(const Words& w);
 
     plat::testkit::Harness& harness_;
     std::ostream& out_;

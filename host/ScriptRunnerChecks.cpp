@@ -3,9 +3,9 @@
 #include "host/ScriptRunner.h"
 #include "host/TextFile.h"
 #include "platform/content/Audio.h"
+#include "platform/java/ScriptedJavaBridge.h"
 #include "platform/runtime/FileUtils.h"
 #include "platform/runtime/Log.h"
-#include "platform/java/ScriptedJavaBridge.h"
 #include "platform/testkit/Harness.h"
 
 #include <algorithm>
@@ -59,6 +59,15 @@ void ScriptRunner::do_expect(const Words& w) {
         const std::string detail = seen.empty() ? "no call" : "calls:" + seen;
         return expect(called == (kind == "java"), what, detail);
     }
+    if (kind == "java-has" && args.size() == 2) {
+        const auto calls = plat::ScriptedJavaBridge::get().calls_of(args[0]);
+        const Words got = calls.empty() ? Words{} : words_of(calls.back().args);
+        const bool ok = std::any_of(got.begin(), got.end(), [&](const std::string& word) {
+            return word.find(args[1]) != std::string::npos;
+        });
+        return expect(ok, what,
+                      calls.empty() ? "no call" : "last call [" + ScriptLine::joined(got) + "]");
+    }
     if ((kind == "file" || kind == "file-has") && args.size() == 2) {
         const auto content = read_saved(args[0]);
         const bool ok = content && (kind == "file" ? *content == args[1]
@@ -83,6 +92,7 @@ void ScriptRunner::do_expect(const Words& w) {
         return expect(!content, what, "the file exists");
     }
     fail(what, "usage: expect shown|hidden NODE | java METHOD [ARG...] | no-java METHOD | "
+               "java-has METHOD TEXT | "
                "sound PATH | no-sound PATH | music PATH | no-music | file NAME TEXT | "
                "file-has NAME TEXT | no-file NAME");
 }

@@ -2,7 +2,6 @@
 
 #include "core/BrimoManager.h"
 #include "core/PF.h"
-#include "core/PFJava.h"
 #include "core/RandomSource.h"
 #include "core/Saturating.h"
 #include "progress/SavedRecord.h"
@@ -40,12 +39,8 @@ constexpr DrawnGoal kGoalByDraw[] = {
     {&DailyState::goal_3, 1},
 };
 
-std::int64_t day_number() {
-    return g->is_tiny_screen() ? DailyState::tiny_screen_day : PFJava::of_get_today_number();
-}
-
 std::string file_name() {
-    return DailyState::file_prefix + PF::tostring(day_number());
+    return DailyState::kFilePrefix + PF::tostring(g->of_today_number());
 }
 
 // Each record of the day's file is followed by one more line break.

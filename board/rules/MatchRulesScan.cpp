@@ -2,7 +2,6 @@
 
 #include "board/rules/HitKind.h"
 #include "board/rules/PR.h"
-#include "core/BrimoManager.h"
 #include "level/LevelModel.h"
 
 #include <algorithm>
@@ -12,18 +11,9 @@ namespace {
 constexpr int kTriggerCap = 3;
 constexpr int kDoubleBlastCap = 100;
 
-// Both package rule switches default to on while no manager exists.
-bool auto_match_on() {
-    return !g || g->pub_auto_match;
-}
-
-bool auto_clear_on() {
-    return !g || g->pub_auto_clear;
-}
-
 // A triggered special that fires in a scan; the colour bomb waits while one of these exists.
 bool is_pending_trigger(const BoardCell& cell) {
-    return PR::is_piece(cell) && cell.active && cell.triggered &&
+    return cell.is_piece() && cell.active && cell.triggered &&
            cell.tool >= BoardCell::SPECIAL_ROW && cell.tool <= BoardCell::SPECIAL_WHEEL &&
            cell.tool != BoardCell::SPECIAL_SAME;
 }
@@ -56,7 +46,7 @@ void MatchRules::mark_square(int row, int col, const MarkingState& state, int& f
                              int& double_blasts) {
     const BoardCell& cell = *model->cells[row][col];
     ClearRecord& record = model->clear_records[row][col];
-    const bool live_piece = PR::is_piece(cell) && cell.active;
+    const bool live_piece = cell.is_piece() && cell.active;
     const bool auto_match = state.auto_match;
     if (live_piece && cell.triggered && fired < kTriggerCap && !state.no_trigger) {
         if (state.pending_trigger && cell.tool == BoardCell::SPECIAL_SAME) return;
@@ -105,14 +95,14 @@ void MatchRules::count_groups() {
 }
 
 int MatchRules::do_match(bool no_trigger) {
-    if (!auto_clear_on()) return 0;
+    if (!model->pub_auto_clear) return 0;
     do_match_scan(no_trigger);
     do_exp_around_all();
     return model->of_count_cells_to_clear();
 }
 
 int MatchRules::do_match_scan(bool no_trigger) {
-    const MarkingState state{no_trigger, fill_scan_colors(), auto_match_on()};
+    const MarkingState state{no_trigger, fill_scan_colors(), model->pub_auto_match};
     int fired = 0;
     int double_blasts = 0;
     int marked = 0;
@@ -137,7 +127,7 @@ int MatchRules::do_match_scan(bool no_trigger) {
         for (int col = 0; col < column_count; ++col) {
             const BoardCell& cell = *cells[col];
             matched[col] = scan_colors_.get(row, col);
-            footcloth[col] = PR::is_playable(cell) && cell.footcloth == 1;
+            footcloth[col] = cell.is_playable() && cell.footcloth == 1;
             any_footcloth = any_footcloth || footcloth[col];
         }
     }
@@ -156,13 +146,14 @@ int MatchRules::do_match_scan(bool no_trigger) {
 }
 
 template <class Grid> bool MatchRules::matches_on(const Grid& grid, int row, int col) const {
-    return auto_match_on() && model->is_inside(row, col) && grid.is_inside(row, col) &&
+    return model->pub_auto_match && model->is_inside(row, col) && grid.is_inside(row, col) &&
            matches_shape(grid, row, col);
 }
 
 template <class Grid> bool MatchRules::matches_shape(const Grid& grid, int row, int col) const {
     const int value = grid.get(row, col);
-    return value >= 0 && (PR::lines_up_three(grid, row, col, value) ||
+    const auto same = [&](int r, int c) { return grid.same(r, c, value); };
+    return value >= 0 && (PR::lines_up_three(same, row, col) ||
                           !PR::box4_corner(grid, row, col, value).is_none());
 }
 
@@ -185,7 +176,9 @@ std::vector<GridPos> MatchRules::of_match_box4(const Matrix<int>& matrix, int ro
 
 bool MatchRules::of_match_box4_left_down(const Matrix<int>& matrix, int row, int col,
                                          int value) const {
-    return PR::fills_box4_from(PR::MatrixView{matrix, row_count, column_count}, row, col, value);
+    const PR::MatrixView grid{matrix, row_count, column_count};
+    return PR::fills_box4_from([&](int r, int c) { return grid.same_in_board(r, c, value); }, row,
+                               col);
 }
 
 bool MatchRules::is_have_match() const {

@@ -11,15 +11,6 @@
 // bottom. Every helper stays inside the matrix it is given.
 namespace PR {
 
-// Square tests the rules share: in play, and holding a piece (a colour 0..7 or a colourless
-// special).
-inline bool is_playable(const BoardCell& cell) {
-    return cell.map == 1;
-}
-inline bool is_piece(const BoardCell& cell) {
-    return cell.kind >= 0 && cell.kind <= BoardCell::KIND_SPECIAL;
-}
-
 inline bool is_inside(const Matrix<int>& grid, int row, int col) {
     return row >= 0 && row < static_cast<int>(grid.size()) && col >= 0 &&
            col < static_cast<int>(grid[row].size());
@@ -44,43 +35,43 @@ template <class M> struct MatrixGridOf {
 using MatrixView = MatrixGridOf<const Matrix<int>>;
 using MatrixGrid = MatrixGridOf<Matrix<int>>;
 
-// The shape helpers work on any grid whose same(row, col, value) and same_in_board(row, col,
-// value) say whether a square holds value (false outside).
+// The helpers below that take a Grid work on any grid whose same(row, col, value) and
+// same_in_board(row, col, value) say whether a square holds value (false outside).
 
-// How many squares next to (row, col), walking by (d_row, d_col), hold value; at most limit.
+// How many squares next to (row, col), walking by (d_row, d_col), hold value.
 template <class Grid>
-int count_same(const Grid& grid, int row, int col, int d_row, int d_col, int value,
-               int limit = INT_MAX) {
+int count_same(const Grid& grid, int row, int col, int d_row, int d_col, int value) {
     int count = 0;
-    for (int r = row + d_row, c = col + d_col; count < limit && grid.same(r, c, value);
-         r += d_row, c += d_col)
+    for (int r = row + d_row, c = col + d_col; grid.same(r, c, value); r += d_row, c += d_col)
         ++count;
     return count;
 }
 
-// A run: (row, col) and at least two neighbours of value in a line along its row or its
-// column (the square itself is not asked).
-template <class Grid> bool lines_up_three(const Grid& grid, int row, int col, int value) {
-    return count_same(grid, row, col, 0, -1, value, 2) +
-                   count_same(grid, row, col, 0, 1, value, 2) >=
-               2 ||
-           count_same(grid, row, col, -1, 0, value, 2) +
-                   count_same(grid, row, col, 1, 0, value, 2) >=
-               2;
+// The two shapes a scan matches, on any grid: same(r, c) says whether square (r, c) holds the
+// value under test (false outside). A run: the square and at least two neighbours in a line
+// along its row or its column (the square itself is not asked).
+template <class Same> bool lines_up_three(const Same& same, int row, int col) {
+    auto count = [&](int d_row, int d_col) {
+        int n = 0;
+        for (int r = row + d_row, c = col + d_col; n < 2 && same(r, c); r += d_row, c += d_col)
+            ++n;
+        return n;
+    };
+    return count(0, -1) + count(0, 1) >= 2 || count(-1, 0) + count(1, 0) >= 2;
 }
 
-// A 2x2 block: (row, col), the square above, above-right and right all hold value.
-template <class Grid> bool fills_box4_from(const Grid& grid, int row, int col, int value) {
-    return grid.same_in_board(row, col, value) && grid.same_in_board(row + 1, col, value) &&
-           grid.same_in_board(row + 1, col + 1, value) && grid.same_in_board(row, col + 1, value);
+// A 2x2 block: the squares (row, col), above, above-right and right all hold the value.
+template <class Same> bool fills_box4_from(const Same& same, int row, int col) {
+    return same(row, col) && same(row + 1, col) && same(row + 1, col + 1) && same(row, col + 1);
 }
 
 // The lower-left corner of the first 2x2 block of value that holds (row, col): the square as
 // the block's lower-left, lower-right, upper-left, then upper-right square; (-1, -1) for none.
 template <class Grid> GridPos box4_corner(const Grid& grid, int row, int col, int value) {
+    const auto same = [&](int r, int c) { return grid.same_in_board(r, c, value); };
     for (const GridPos& corner : {GridPos(row, col), GridPos(row, col - 1), GridPos(row - 1, col),
                                   GridPos(row - 1, col - 1)})
-        if (fills_box4_from(grid, corner.row, corner.col, value)) return corner;
+        if (fills_box4_from(same, corner.row, corner.col)) return corner;
     return GridPos();
 }
 

@@ -50,6 +50,24 @@ TEST(PFKey, CreateKeyWritesOneEntryPerType) {
     EXPECT_EQ(PF::key(record, "y"), "v");
 }
 
+TEST(PFKey, TrackLinesWriteOneLinePerType) {
+    EXPECT_EQ(PF::create_track_line("s", std::string("a b,c")), "s=a b,c\r\n");
+    EXPECT_EQ(PF::create_track_line("l", std::int64_t{-1234567890123}), "l=-1234567890123\r\n");
+    EXPECT_EQ(PF::create_track_line("i", 1), "i=1\r\n");
+    EXPECT_EQ(PF::create_track_line("b", true), "b=1\r\n");
+    EXPECT_EQ(PF::create_track_line("b", false), "b=0\r\n");
+    EXPECT_EQ(PF::create_track_line("f", 1.5f), "f=1.5\r\n");
+    EXPECT_EQ(PF::create_track_line("__store", "Google Play"), "__store=Google Play\r\n");
+    EXPECT_EQ(PF::create_track_line("r", "buytool"), "r=buytool\r\n");
+}
+
+// A value cannot end its line, start another one or carry a key-record tag; nothing else of
+// it changes.
+TEST(PFKey, TrackLineValuesStayOneField) {
+    EXPECT_EQ(PF::create_track_line("v", std::string("a\r\nx=1[k]b]\n")), "v=a__x_1_k_b__\r\n");
+    EXPECT_EQ(PF::of_plain_field(" \t:;,+-_\xC3\xA9"), " \t:;,+-_\xC3\xA9");
+}
+
 TEST(PFText, ToStringForms) {
     EXPECT_EQ(PF::tostring(0.1f), "0.1");
     EXPECT_EQ(PF::tostring(1e-5f), "1e-05");
@@ -233,6 +251,17 @@ TEST_F(PFFiles, FailedWriteKeepsThePreviousContent) {
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
             << "temporary file left behind: " << entry.path();
+}
+
+TEST_F(PFFiles, CheckedWriteAnswersWhetherTheNewContentIsInPlace) {
+    EXPECT_TRUE(PF::write_string_checked(dir.path(), "save", "new"));
+    EXPECT_EQ(disk("save"), "new");
+    std::filesystem::create_directory(dir.path() + "blocked");
+    EXPECT_FALSE(PF::write_string_checked(dir.path(), "blocked", "text"));
+    EXPECT_FALSE(PF::write_string_checked(dir.path(), "../escape", "text"));
+    EXPECT_FALSE(PF::write_string_checked(dir.path(), "level/missing_folder", "text"));
+    EXPECT_FALSE(PF::write_string_checked("", "save", "text"));
+    EXPECT_EQ(disk("save"), "new");
 }
 
 TEST_F(PFFiles, RefusesNamesThatLeaveTheWritableDirectory) {

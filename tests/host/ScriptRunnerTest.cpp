@@ -108,6 +108,28 @@ TEST_F(ScriptRunnerTest, ExpectJavaMatchesTheArgumentsWhenGiven) {
     EXPECT_EQ(runner.failed(), 4);
 }
 
+TEST_F(ScriptRunnerTest, ExpectJavaHasLooksIntoTheLastCallOnly) {
+    auto& java = plat::ScriptedJavaBridge::get();
+    run("launch\n");
+    for (const char* text : {"first=1\r\n", "second=2\r\n"})
+        java.call_void("Velsinor", "track", "(Ljava/lang/String;)V", {std::string(text)});
+    for (const char* line : {"expect java-has track \"second=2\\r\\n\"", "expect java-has track 2"})
+        runner.run_line(line, 1);
+    EXPECT_EQ(runner.failed(), 0);
+    for (const char* line :
+         {"expect java-has track first", "expect java-has never x", "expect java-has track"})
+        runner.run_line(line, 1);
+    EXPECT_EQ(runner.failed(), 3);
+}
+
+TEST_F(ScriptRunnerTest, TrackAndAdLinesNeedTheirWords) {
+    run("track level_start\ntrack tool_use\ntrack level_start now\ntrack fly\n"
+        "ad video-can\nad fly x\nad inter page_succ\n");
+    EXPECT_EQ(runner.failed(), 5) << printed();
+    EXPECT_NE(printed().find("track level_start: 1 records"), std::string::npos) << printed();
+    EXPECT_NE(printed().find("ad inter page_succ: not shown"), std::string::npos) << printed();
+}
+
 TEST_F(ScriptRunnerTest, ClickNeedsAShownNode) {
     run("click box\nclick nothing\n");
     EXPECT_EQ(runner.failed(), 1);

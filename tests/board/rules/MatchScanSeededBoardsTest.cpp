@@ -92,9 +92,9 @@ void add_layers(BoardCell& cell) {
     if (one_in(12)) cell.exit = 1;
 }
 
-void fill_square(BoardCell& cell, BoardSet set, int colours, int rows, int cols) {
+void fill_square(BoardCell& cell, BoardSet set, int colors, int rows, int cols) {
     cell.map = one_in(20) ? 0 : 1;
-    cell.kind = one_in(30) ? BoardCell::KIND_NONE : draw(colours);
+    cell.kind = one_in(30) ? BoardCell::KIND_NONE : draw(colors);
     if (set != SET_PLAIN && cell.kind >= 0 && one_in(6)) add_special(cell);
     if (set == SET_OBSTACLES && one_in(6)) add_obstacle(cell, rows, cols);
     if (set == SET_OBSTACLES) add_layers(cell);
@@ -125,11 +125,11 @@ LevelModel& seeded_board(int index) {
     const auto set = static_cast<BoardSet>(index % SET_COUNT);
     const int rows = draw_size(LevelModel::kMinRows, LevelModel::kMaxRows);
     const int cols = draw_size(LevelModel::kMinColumns, LevelModel::kMaxColumns);
-    const int colours = 3 + draw(4);
+    const int colors = 3 + draw(4);
     LevelModel& model = reused_model(rows, cols);
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col)
-            fill_square(*model.of_get_cell(row, col), set, colours, rows, cols);
+            fill_square(*model.of_get_cell(row, col), set, colors, rows, cols);
     for (int n = draw(5); n > 0; --n)
         model.match_rules->swap_cells.emplace_back(draw(rows + 2) - 1, draw(cols + 2) - 1);
     return model;
@@ -187,7 +187,7 @@ void add_plan(Digest& digest, const LevelModel& model) {
         }
 }
 
-// The square tests and swap classes on the board's colours.
+// The square tests and swap classes on the board's colors.
 void add_square_tests(Digest& digest, const LevelModel& model) {
     const MatchRules& rules = *model.match_rules;
     Matrix<int> colors = model.of_get_color_matrix();
