@@ -229,7 +229,10 @@ public:
     // round only for a tap special.
     bool can_touch() const;
     // A colour piece with a row, column, bomb or fish special (fired by a tap).
-    bool is_tap_tool() const;
+    bool is_tap_tool() const {
+        return is_color_piece() && (tool == SPECIAL_ROW || tool == SPECIAL_COL ||
+                                    tool == SPECIAL_BOMB || tool == SPECIAL_FISH);
+    }
     // Movable content in play, walls aside.
     bool can_fall() const;
     // Nothing here moves: out of play, a layer, a blocker, chocolate or a wall below.

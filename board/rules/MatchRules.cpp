@@ -4,7 +4,8 @@
 
 MatchRules::MatchRules(int rows, int cols, LevelModel* model)
     : row_count(rows), column_count(cols), model(model), scan_colors_(rows, cols),
-      query_colors_(rows, cols), matched_colors_(PF::create_matrix(rows, cols, 0)),
+      query_colors_(rows, cols), touchable_(rows, cols),
+      matched_colors_(PF::create_matrix(rows, cols, 0)),
       footcloth_(PF::create_matrix(rows, cols, 0)) {
     const auto squares = static_cast<std::size_t>(std::max(rows, 0) * std::max(cols, 0));
     fill_.marks = PF::create_matrix(rows, cols, 0);

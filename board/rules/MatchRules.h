@@ -124,6 +124,7 @@ private:
     // that neither allocates.
     ScanGrid scan_colors_;          // the marking pass's colours, consumed by the passes
     mutable ScanGrid query_colors_; // what is_have_match and the hint search test
+    mutable ScanGrid touchable_;    // 1 where the hint search may touch a square
     Matrix<int> matched_colors_;    // the colours of the squares the marking pass hit
     Matrix<int> footcloth_;         // 1 where a square in play has footcloth
     PR::FillWork fill_;
@@ -157,3 +158,16 @@ private:
     template <class Grid>
     SwapClass classify(Grid& colors, int row1, int col1, int row2, int col2, bool check) const;
 };
+
+template <class Grid> bool MatchRules::matches_shape(const Grid& grid, int row, int col) const {
+    const int value = grid.get(row, col);
+    if (value < 0) return false;
+    const auto same = [&](int r, int c) { return grid.same(r, c, value); };
+    // A run needs an equal neighbour, a 2x2 block one along the row and one along the column:
+    // most squares are settled by these four reads.
+    const bool along_row = same(row, col - 1) || same(row, col + 1);
+    const bool along_col = same(row - 1, col) || same(row + 1, col);
+    if (!along_row && !along_col) return false;
+    if (PR::lines_up_three(same, row, col)) return true;
+    return along_row && along_col && !PR::box4_corner(grid, row, col, value).is_none();
+}

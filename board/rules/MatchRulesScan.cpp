@@ -150,16 +150,6 @@ template <class Grid> bool MatchRules::matches_on(const Grid& grid, int row, int
            matches_shape(grid, row, col);
 }
 
-template <class Grid> bool MatchRules::matches_shape(const Grid& grid, int row, int col) const {
-    const int value = grid.get(row, col);
-    const auto same = [&](int r, int c) { return grid.same(r, c, value); };
-    return value >= 0 && (PR::lines_up_three(same, row, col) ||
-                          !PR::box4_corner(grid, row, col, value).is_none());
-}
-
-template bool MatchRules::matches_on(const ScanGrid&, int, int) const;
-template bool MatchRules::matches_on(const PR::MatrixGrid&, int, int) const;
-
 bool MatchRules::of_match(const Matrix<int>& matrix, int row, int col) const {
     return matches_on(PR::MatrixView{matrix, row_count, column_count}, row, col);
 }
@@ -207,14 +197,10 @@ template <class Grid> bool MatchRules::combine_same_line(Grid& grid, int row, in
     if (!grid.is_inside(row, col) || grid.get(row, col) < 0) return false;
     const int value = grid.get(row, col);
     const bool five = mode == 5;
-    const std::size_t min_length = five ? 5 : 4;
-    bool horizontal = true;
-    PR::line_of(grid, row, col, true, value, line_);
-    if (line_.size() < min_length) {
-        horizontal = false;
-        PR::line_of(grid, row, col, false, value, line_);
-        if (line_.size() < min_length) return false;
-    }
+    const int min_length = five ? 5 : 4;
+    const bool horizontal = PR::run_of(grid, row, col, true, value) >= min_length;
+    if (!horizontal && PR::run_of(grid, row, col, false, value) < min_length) return false;
+    PR::line_of(grid, row, col, horizontal, value, line_);
     place_special(grid, five         ? BoardCell::SPECIAL_SAME
                         : horizontal ? BoardCell::SPECIAL_COL
                                      : BoardCell::SPECIAL_ROW);
@@ -224,11 +210,11 @@ template <class Grid> bool MatchRules::combine_same_line(Grid& grid, int row, in
 template <class Grid> bool MatchRules::combine_bomb(Grid& grid, int row, int col) {
     if (!grid.is_inside(row, col) || grid.get(row, col) < 0) return false;
     const int value = grid.get(row, col);
+    if (PR::run_of(grid, row, col, true, value) < 3) return false;
     PR::line_of(grid, row, col, true, value, line_);
-    if (line_.size() < 3) return false;
     for (const GridPos& crossing : line_) {
+        if (PR::run_of(grid, crossing.row, crossing.col, false, value) < 3) continue;
         PR::line_of(grid, crossing.row, crossing.col, false, value, cross_line_);
-        if (cross_line_.size() < 3) continue;
         for (const std::vector<GridPos>* line : {&line_, &cross_line_})
             for (const GridPos& p : *line)
                 grid.set(p.row, p.col, -1);

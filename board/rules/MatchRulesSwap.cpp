@@ -96,7 +96,9 @@ SwapClass MatchRules::classify(Grid& colors, int row1, int col1, int row2, int c
     const int second = colors.get(row2, col2);
     colors.set(row1, col1, second);
     colors.set(row2, col2, first);
-    const bool matches = matches_on(colors, row1, col1) || matches_on(colors, row2, col2);
+    // Both squares are known to lie on the board and the grid.
+    const bool matches = model->pub_auto_match &&
+                         (matches_shape(colors, row1, col1) || matches_shape(colors, row2, col2));
     colors.set(row1, col1, first);
     colors.set(row2, col2, second);
     return matches || a->is_tap_tool() || b->is_tap_tool() ? SWAP_ORDINARY : SWAP_NONE;
@@ -129,18 +131,27 @@ void MatchRules::of_get_hint_move(std::vector<GridPos>& move) const {
         if (booster_points.size() == 1) move.push_back(booster_points.front());
         return;
     }
+    // Each square's colour and touch test once; a pair is then classified only when both its
+    // squares can be touched and no wall stands between them, as the checked class asks.
     for (int row = 0; row < row_count; ++row)
-        for (int col = 0; col < column_count; ++col)
-            query_colors_.set(row, col, model->cells[row][col]->of_get_color());
+        for (int col = 0; col < column_count; ++col) {
+            const BoardCell& cell = *model->cells[row][col];
+            query_colors_.set(row, col, cell.of_get_color());
+            touchable_.set(row, col, cell.can_touch());
+        }
+    const auto playable = [&](int row1, int col1, int row2, int col2) {
+        return query_colors_.is_inside(row2, col2) && touchable_.get(row1, col1) &&
+               touchable_.get(row2, col2) && !of_exists_bar(row1, col1, row2, col2) &&
+               classify(query_colors_, row1, col1, row2, col2, false) != SWAP_NONE;
+    };
     for (int row = 0; row < row_count; ++row)
         for (int col = 0; col < column_count; ++col) {
             for (const GridPos& other : {GridPos(row, col + 1), GridPos(row + 1, col)})
-                if (classify(query_colors_, row, col, other.row, other.col, true) != SWAP_NONE) {
+                if (playable(row, col, other.row, other.col)) {
                     move.assign({{row, col}, other});
                     return;
                 }
-            const BoardCell& cell = *model->cells[row][col];
-            if (cell.can_touch() && cell.is_tap_tool()) {
+            if (touchable_.get(row, col) && model->cells[row][col]->is_tap_tool()) {
                 move.emplace_back(row, col);
                 return;
             }

@@ -23,11 +23,9 @@ void prepare_marks(const Matrix<int>& grid, PR::FillWork& work) {
 namespace PR {
 
 int run_length(const Matrix<int>& grid, int row, int col, bool horizontal) {
-    if (!is_inside(grid, row, col)) return 0;
-    const int d_row = horizontal ? 0 : 1;
-    const int d_col = horizontal ? 1 : 0;
-    return 1 + count_equal(grid, row, col, -d_row, -d_col) +
-           count_equal(grid, row, col, d_row, d_col);
+    return is_inside(grid, row, col)
+               ? run_of(MatrixView{grid}, row, col, horizontal, grid[row][col])
+               : 0;
 }
 
 std::vector<GridPos> line_through(const Matrix<int>& grid, int row, int col, bool horizontal) {

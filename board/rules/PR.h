@@ -75,6 +75,14 @@ template <class Grid> GridPos box4_corner(const Grid& grid, int row, int col, in
     return GridPos();
 }
 
+// The length of the run of value through (row, col) along its row (column), itself included.
+template <class Grid> int run_of(const Grid& grid, int row, int col, bool horizontal, int value) {
+    const int d_row = horizontal ? 0 : 1;
+    const int d_col = horizontal ? 1 : 0;
+    return 1 + count_same(grid, row, col, -d_row, -d_col, value) +
+           count_same(grid, row, col, d_row, d_col, value);
+}
+
 // The run of value through (row, col) written into line (cleared first): the square itself,
 // then its neighbours of value going left (down), then going right (up).
 template <class Grid>
