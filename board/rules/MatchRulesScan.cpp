@@ -66,15 +66,31 @@ void MatchRules::mark_square(int row, int col, const MarkingState& state, int& f
 // five, then L and T shapes, then 2x2 blocks, then lines of four.
 void MatchRules::run_special_passes() {
     ScanGrid& grid = scan_colors_;
+    // Each pass returns the last column it has settled in the row.
     const auto sweep = [&](auto&& pass) {
         for (int row = 0; row < row_count; ++row)
             for (int col = 0; col < column_count; ++col)
-                if (grid.get(row, col) >= 0) pass(row, col);
+                if (grid.get(row, col) >= 0) col = pass(row, col);
     };
-    sweep([&](int row, int col) { combine_same_line(grid, row, col, 5); });
-    sweep([&](int row, int col) { combine_bomb(grid, row, col); });
-    sweep([&](int row, int col) { combine_fish(grid, row, col); });
-    sweep([&](int row, int col) { combine_same_line(grid, row, col, 1); });
+    sweep([&](int row, int col) {
+        combine_same_line(grid, row, col, 5);
+        return col;
+    });
+    // When a square's L or T test fails the grid is unchanged and the rest of its run to the
+    // right has the same crossings to try, so it fails too.
+    sweep([&](int row, int col) {
+        const int value = grid.get(row, col);
+        if (combine_bomb(grid, row, col)) return col;
+        return col + PR::count_same(grid, row, col, 0, 1, value);
+    });
+    sweep([&](int row, int col) {
+        combine_fish(grid, row, col);
+        return col;
+    });
+    sweep([&](int row, int col) {
+        combine_same_line(grid, row, col, 1);
+        return col;
+    });
 }
 
 // The size of the matched region of each created special; a region touching footcloth
