@@ -7,7 +7,8 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
+#include <cstdint>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <utility>
@@ -171,26 +172,33 @@ void BM_HintSearch(benchmark::State& state, BoardSet set, int size) {
     run_over_boards(state, [&](int i) { return hint_search(*boards.models[i]); });
 }
 
+// The thread's CPU time in nanoseconds: on a shared machine it leaves out the time other
+// programs hold the core.
+std::int64_t cpu_nanos() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
 // The full scan and the hint search against the baseline on the same boards in one run: each
-// iteration times one pass of each over the whole set.
+// iteration times one pass of each over the whole set, in CPU time.
 void BM_ScanRatio(benchmark::State& state, BoardSet set, int size) {
-    using Clock = std::chrono::steady_clock;
     const Boards& boards = board_set(set, size);
     std::vector<unsigned char> marks(static_cast<std::size_t>(size * size));
-    Clock::duration full{}, plain{}, hint{};
-    const auto timed = [](Clock::duration& total, auto&& pass) {
-        const auto start = Clock::now();
+    std::int64_t full = 0, plain = 0, hint = 0;
+    const auto timed = [](std::int64_t& total, auto&& pass) {
+        const std::int64_t start = cpu_nanos();
         for (int i = 0; i < kBoardsPerSet; ++i)
             benchmark::DoNotOptimize(pass(i));
-        total += Clock::now() - start;
+        total += cpu_nanos() - start;
     };
     for (auto _ : state) {
         timed(full, [&](int i) { return full_scan(*boards.models[i]); });
         timed(plain, [&](int i) { return plain_scan(boards, i, marks.data()); });
         timed(hint, [&](int i) { return hint_search(*boards.models[i]); });
     }
-    const auto ratio = [&](Clock::duration d) {
-        return static_cast<double>(d.count()) / static_cast<double>(plain.count());
+    const auto ratio = [&](std::int64_t total) {
+        return static_cast<double>(total) / static_cast<double>(plain);
     };
     state.counters["full_per_plain"] = ratio(full);
     state.counters["hint_per_plain"] = ratio(hint);
