@@ -2,6 +2,8 @@
 #include "board/view/GameBoard.h"
 #include "core/BrimoManager.h"
 #include "level/LevelModel.h"
+#include "platform/content/SkeletonNode.h"
+#include "platform/content/Sprite.h"
 #include "progress/BoosterItem.h"
 #include "progress/DailyState.h"
 #include "progress/PlayerProfile.h"
@@ -130,6 +132,34 @@ TEST_F(BoosterBoardTest, BombHitsItsRowAndColumnOnce) {
     harness.advance(2);
     ASSERT_FALSE(clear_calls().empty());
     EXPECT_NEAR(clear_calls().front(), 1.5, kFrame);
+}
+
+TEST_F(BoosterBoardTest, BombPlaysTheCrossToolAndTheMoviesPlayAtTheirSquares) {
+    ASSERT_TRUE(use(booster("bomb"), 2, 3));
+    std::vector<std::string> animations;
+    for (plat::Node* child : board().effect_layer->children())
+        if (auto* cross = dynamic_cast<plat::SkeletonNode*>(child)) {
+            animations.push_back(cross->current_animation());
+            const plat::Vec2 at = cross->position();
+            EXPECT_EQ(at, cross->current_animation() == "shu" ? board().of_cell_center(8, 3)
+                                                              : board().of_cell_center(2, 0));
+        }
+    EXPECT_EQ(animations, (std::vector<std::string>{"shu", "heng"}));
+    harness.advance(1.5 + kFrame);
+    for (plat::Node* child : board().effect_layer->children())
+        EXPECT_EQ(dynamic_cast<plat::SkeletonNode*>(child), nullptr);
+    // The special pairs' movies, x variant along a row and y variant along a column.
+    board().play_big_tool_effect(GridPos(4, 3), GridPos(4, 4), SWAP_LINE_LINE);
+    board().play_big_tool_effect(GridPos(4, 3), GridPos(5, 3), SWAP_BOMB_BOMB);
+    board().play_big_tool_effect(GridPos(6, 3), GridPos(6, 4), SWAP_SAME_SAME);
+    plat::Node* tool_tool = board().effect_layer->find("node_tool_tool_x");
+    ASSERT_NE(tool_tool, nullptr);
+    EXPECT_FALSE(tool_tool->find("effect_tool_demo1")->is_visible());
+    EXPECT_EQ(tool_tool->position(), board().of_cell_center(4, 4));
+    ASSERT_NE(board().effect_layer->find("node_bomb_line_y"), nullptr);
+    plat::Node* double_same = board().effect_layer->find("node_same_double_x");
+    ASSERT_NE(double_same, nullptr);
+    EXPECT_EQ(double_same->position(), (plat::Vec2{400, 650}));
 }
 
 TEST_F(BoosterBoardTest, HammerOnJellyChargeBlockAndBug) {
