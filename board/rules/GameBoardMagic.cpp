@@ -20,6 +20,8 @@
 #include "scene/PanelDown.h"
 #include "scene/PanelUp.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kMagicMovies = "csb_tandrel/qvk_effect_2021/eff_magic/";
@@ -164,7 +166,14 @@ void GameBoard::of_magic_spend(BoosterItem& booster) {
     of_help_hide();
     booster.selected = false;
     const std::string name = booster.name;
-    g->player_profile->of_use_magic(name);
+    // A record the profile does not list (the exchange) spends itself, not the profile's
+    // first booster.
+    PlayerProfile& profile = *g->player_profile;
+    if (std::any_of(profile.magics.begin(), profile.magics.end(),
+                    [&name](const BoosterItem& item) { return item.name == name; }))
+        profile.of_use_magic(name);
+    else if (booster.count > 0)
+        --booster.count;
     if (g->task_book) g->task_book->of_add_magic_use_count();
     if (PanelDown* down = of_panel_down()) down->of_refresh();
     if (g->daily_state) {

@@ -79,12 +79,16 @@ TEST_F(BoosterBoardTest, ExchangeChosenTwiceOnOneSquareKeepsOne) {
     start_board(lines);
     BoosterItem exchange("exchange", "", 100, 3);
     exchange.selected = exchange.usable = true;
+    exchange.count = 3;
     EXPECT_FALSE(use(exchange, 8, 0));
     EXPECT_FALSE(use(exchange, 8, 0));
     EXPECT_EQ(board().selected, std::vector<GridPos>{GridPos(8, 0)});
     EXPECT_TRUE(exchange.selected);
     // The second square: the two pieces of one colour trade places, no match, a hint move left.
+    const std::int64_t hammers = g->player_profile->of_get_magic("hammer")->count;
     EXPECT_TRUE(use(exchange, 2, 0));
+    EXPECT_EQ(exchange.count, 2);
+    EXPECT_EQ(g->player_profile->of_get_magic("hammer")->count, hammers);
     EXPECT_FALSE(exchange.selected);
     EXPECT_TRUE(board().selected.empty());
     EXPECT_EQ(board().locked, 0);
