@@ -79,6 +79,8 @@ private:
     // The turn state's fields by name, in the order "game status" prints them.
     static std::vector<std::pair<std::string, std::string>> turn_status(const LayerGame& layer);
     void expect_status(const std::string& field, const std::string& value);
+    // The level layer recorded a call of that name (or none).
+    void expect_layer_call(const std::string& name, bool called);
     // The activity states: the daily record, the star tasks and boxes, the winning streak
     // (ScriptRunnerProgress.cpp).
     void do_game_progress(const Words& w);
