@@ -66,8 +66,11 @@ ScriptRunner::ScriptRunner(plat::testkit::Harness& harness, std::ostream& out,
 
 void ScriptRunner::run(std::istream& script) {
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number)
+    for (int number = 1; std::getline(script, line); ++number) {
         run_line(line, number);
+        // The app asked to end (its exit dialog): the run ends here, with its tally so far.
+        if (plat::Stage::get().is_end_requested()) return say("the app ended its run");
+    }
 }
 
 void ScriptRunner::run_line(const std::string& line, int number) {

@@ -3,18 +3,15 @@
 #include "core/BrimoManager.h"
 #include "core/PUI.h"
 #include "menus/AwardGifts.h"
+#include "menus/DialogMenu.h"
 #include "platform/content/Button.h"
 #include "platform/content/LayoutLoader.h"
 #include "platform/content/Timeline.h"
-#include "platform/runtime/Ref.h"
 
 DialogAwardChest* DialogAwardChest::makeWithCallback(plat::Node* parent, int z,
                                                      std::function<void()> callback) {
-    auto* dialog = plat::create<DialogAwardChest>();
-    if (!dialog) return nullptr;
-    dialog->close_callback = std::move(callback);
-    dialog->dialog_parent = parent;
-    if (parent) parent->add_child(dialog, z);
+    DialogAwardChest* dialog = DialogMenu::make_on<DialogAwardChest>(parent, z, nullptr);
+    if (dialog) dialog->close_callback = std::move(callback);
     return dialog;
 }
 

@@ -4,20 +4,15 @@
 #include "core/DialogActionListener.h"
 #include "core/PUI.h"
 #include "menus/AwardGifts.h"
+#include "menus/DialogMenu.h"
 #include "platform/content/Button.h"
-#include "platform/content/ListView.h"
 #include "platform/content/LayoutLoader.h"
+#include "platform/content/ListView.h"
 #include "platform/content/Timeline.h"
-#include "platform/runtime/Ref.h"
 #include "scene/DialogAction.h"
 
 DialogAwardShow* DialogAwardShow::make(plat::Node* parent, int z, DialogActionListener* listener) {
-    auto* dialog = plat::create<DialogAwardShow>();
-    if (!dialog) return nullptr;
-    dialog->listener = listener;
-    dialog->dialog_parent = parent;
-    if (parent) parent->add_child(dialog, z);
-    return dialog;
+    return DialogMenu::make_on<DialogAwardShow>(parent, z, listener);
 }
 
 void DialogAwardShow::of_init_ui() {
