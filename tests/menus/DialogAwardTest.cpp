@@ -1,19 +1,16 @@
 #include "core/BrimoManager.h"
-#include "core/DialogActionListener.h"
 #include "menus/AwardGifts.h"
 #include "menus/DialogAwardChest.h"
 #include "menus/DialogAwardShow.h"
 #include "platform/content/BitmapText.h"
-#include "platform/content/Button.h"
 #include "platform/content/LayoutLoader.h"
 #include "platform/content/ListView.h"
-#include "platform/runtime/FileUtils.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Scene.h"
 #include "platform/testkit/Clicks.h"
 #include "progress/PlayerProfile.h"
 #include "scene/DialogAction.h"
-#include "support/GameTest.h"
+#include "support/MenuTest.h"
 
 #include <gtest/gtest.h>
 
@@ -25,21 +22,8 @@ namespace {
 
 using plat::testkit::click;
 
-// Every report a dialog made, in order.
-class RecordingListener : public DialogActionListener {
-public:
-    void doDialogAction(DialogPub* dialog, int action) override {
-        reports.emplace_back(dialog, action);
-    }
-    std::vector<std::pair<DialogPub*, int>> reports;
-};
-
-class DialogAwardTest : public testsupport::GameTest {
+class DialogAwardTest : public testsupport::MenuTest {
 protected:
-    void SetUp() override {
-        plat::FileUtils::get().set_search_paths({std::string(M3_SOURCE_DIR) + "/assets"});
-        g->of_set_screen_metrics(1080, 1920);
-    }
     DialogAwardShow* show(const std::string& award, DialogActionListener* to = nullptr) {
         g->hand_over = award;
         return DialogAwardShow::make(harness.scene(), 999, to);
@@ -62,7 +46,7 @@ protected:
         return names;
     }
     static plat::Button* close_button(plat::Node* dialog) {
-        return dynamic_cast<plat::Button*>(dialog->find(AwardGifts::kCloseButtonName));
+        return button(dialog, AwardGifts::kCloseButtonName);
     }
     static bool list_shown(plat::Node* dialog) {
         return dialog->find(AwardGifts::kListName)->is_visible();
@@ -74,7 +58,6 @@ protected:
 };
 
 TEST_F(DialogAwardTest, TouchThenShowOnlyListsOneRowGrantsNothingAndOpensOnTheFirstTap) {
-    RecordingListener listener;
     const std::int64_t before = coins();
     DialogAwardShow* dialog = show("NEED_BOX_TOUCH:ONLY_SHOW:coin_big,800", &listener);
     ASSERT_NE(dialog, nullptr);
