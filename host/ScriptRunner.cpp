@@ -56,6 +56,9 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"ui", 1, 3, &ScriptRunner::do_ui,
          "ui dialog FILE [BACK_BUTTON]|close|open-count N|banner TEXT|loading|country LANGUAGE|"
          "sound PATH|first-use"},
+        {"menu", 1, 2, &ScriptRunner::do_menu,
+         "menu award|chest TEXT|select|buy-magic NAME|shop|sale|rate|privacy|exit|snowman|"
+         "rank-start|competition-result|sevenday|role|activity-panel"},
     };
     return kTable;
 }

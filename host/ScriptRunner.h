@@ -4,12 +4,15 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace plat::testkit {
 class Harness;
 }
+
+class DialogActionListener;
 
 namespace host {
 
@@ -72,6 +75,8 @@ private:
     void do_ad(const Words& w);
     // Dialogs, banners, overlays and the manager's screen services (ScriptRunnerUi.cpp).
     void do_ui(const Words& w);
+    // The menus' dialogs over the running scene (ScriptRunnerMenu.cpp).
+    void do_menu(const Words& w);
 
     plat::testkit::Harness& harness_;
     std::ostream& out_;
@@ -80,6 +85,8 @@ private:
     std::string line_; // the line being run, for messages
     int passed_ = 0;
     int failed_ = 0;
+    // Hears the menus' dialogs opened by "menu" lines; made by the first of them.
+    std::shared_ptr<DialogActionListener> menu_listener_;
 };
 
 } // namespace host
