@@ -215,6 +215,11 @@ public:
     static constexpr const char* kLastLevelFailsFile = "_qqq_vvv_kkk_ccc_ddd_0678";
     int last_started_level = -1;
     int last_level_fails = 0;
+    // The last-started-level file could not be read: the pair is not written this run.
+    bool last_level_files_kept = false;
+    // One-time coin rewards granted in this run; counts even when the counter file could not
+    // take it, so a run never grants one count twice.
+    int coin_rewards_given = 0;
     StageLevelList* stage_list = nullptr;
     // Objects of the running level, replaced at each level start.
     LevelModel* level_model = nullptr;

@@ -124,9 +124,10 @@ void BrimoManager::of_record_level_start(int level_number) {
     current_level = level_number;
     if (current_level != last_started_level) last_level_fails = 0;
     last_started_level = current_level;
+    pause_snapshot = 0;
+    if (last_level_files_kept) return;
     PF::write_string(kLastStartedLevelFile, PF::tostring(last_started_level));
     PF::write_string(kLastLevelFailsFile, PF::tostring(last_level_fails));
-    pause_snapshot = 0;
 }
 
 // A level counts moves when it has any; only a level without moves runs on the clock.
