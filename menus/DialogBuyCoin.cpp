@@ -78,27 +78,26 @@ void DialogBuyCoin::on_buy(int index) {
     ++profile->buy_try_count;
     profile->of_save();
     PUI::of_set_buttons_disabled(this);
-    reads_left = kMostReads;
-    schedule(kWaitKey, kReadInterval, [this](float) { of_read_purchase(); });
+    wait.start(this, kWaitKey, kMostReads, [this](bool last) { return of_read_purchase(last); });
 }
 
-void DialogBuyCoin::of_read_purchase() {
+bool DialogBuyCoin::of_read_purchase(bool last) {
     PlayerProfile* profile = g->player_profile;
-    --reads_left;
     const PurchaseState state = profile ? profile->buy_state : PurchaseState::failed;
     if (state == PurchaseState::succeeded) {
         of_end_wait();
         // Granted already by the purchase: the award view only shows it.
         g->hand_over = std::string("ONLY_SHOW:") + profile->buy_award;
         DialogAwardShow::make(this, kAwardZ, nullptr);
-        return;
+        return true;
     }
-    if (state == PurchaseState::failed || reads_left <= 0) of_end_wait();
+    if (state != PurchaseState::failed && !last) return false;
+    of_end_wait();
+    return true;
 }
 
 void DialogBuyCoin::of_end_wait() {
-    reads_left = 0;
-    unschedule(kWaitKey);
+    wait.stop();
     if (g->player_profile) g->player_profile->buy_state = PurchaseState::idle;
     PUI::of_set_buttons_enabled(this);
 }

@@ -93,23 +93,20 @@ void DialogSelectMagic::on_video_gift() {
     if (is_waiting_video() || is_closing() || !g->player_profile) return;
     PUI::of_find_by_name_set_enable(this, kGiftButton, false);
     g->of_video_play(kVideoPlacement);
-    reads_left = kMostReads;
-    schedule(kWaitKey, kReadInterval, [this](float) { of_read_video(); });
+    wait.start(this, kWaitKey, kMostReads, [this](bool last) { return of_read_video(last); });
 }
 
-void DialogSelectMagic::of_read_video() {
+bool DialogSelectMagic::of_read_video(bool last) {
     PlayerProfile* profile = g->player_profile;
-    --reads_left;
     const VideoState state = profile ? profile->video_state : VideoState::ended_without_reward;
-    if (state == VideoState::playing && reads_left > 0) return;
+    if (state == VideoState::playing && !last) return false;
     // Acted on: a reward, a video without one, or no answer in time (taken as no reward).
-    reads_left = 0;
-    unschedule(kWaitKey);
     if (profile) profile->video_state = VideoState::none;
     if (state == VideoState::rewarded) {
         g->start_gift = kStartGift;
         PUI::of_find_by_name_set_visible(this, kGiftButton, false);
-        return;
+        return true;
     }
     PUI::of_find_by_name_set_enable(this, kGiftButton, true);
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/DialogMenu.h"
+#include "menus/StateWait.h"
 
 #include <array>
 #include <vector>
@@ -20,7 +21,7 @@ public:
     void on_close();
     // Plays the start-gift video and waits for its outcome.
     void on_video_gift();
-    bool is_waiting_video() const { return reads_left > 0; }
+    bool is_waiting_video() const { return wait.is_waiting(); }
     void on_exit() override;
 
     static constexpr std::array<const char*, 3> kMagicNames = {"beforelineline", "beforesame",
@@ -29,7 +30,6 @@ public:
     static constexpr const char* kVideoPlacement = "n_video_start_gift";
     static constexpr const char* kStartGift = "start_gift_one";
     static constexpr const char* kFromPauseRetry = "from_pause_retry";
-    static constexpr float kReadInterval = 0.1f;
     static constexpr int kMostReads = 600;
     static constexpr int kTreasureZ = 10;
     static constexpr int kDisplayMode = 2;
@@ -41,9 +41,9 @@ private:
     void of_show_magics();
     // The boosters forget their widgets in this dialog, which goes with it.
     void of_forget_widgets();
-    // One read of the video state while the gift video plays.
-    void of_read_video();
+    // One read of the video state while the gift video plays; whether it acted.
+    bool of_read_video(bool last);
 
-    int reads_left = 0;
+    StateWait wait;
     std::vector<plat::Node*> widgets; // the boosters' widgets in this dialog's layout
 };
