@@ -13,6 +13,7 @@ class Harness;
 }
 
 class DialogActionListener;
+class LayerGame;
 
 namespace host {
 
@@ -67,6 +68,8 @@ private:
     void do_echo(const Words& w);
     // The game's start-up, level start and what it built (ScriptRunnerGame.cpp).
     void do_game(const Words& w);
+    // "game plan" and "game clear" on the running board.
+    void do_game_turn(const Words& w, LayerGame& layer);
     // The activity states: the daily record, the star tasks and boxes, the winning streak
     // (ScriptRunnerProgress.cpp).
     void do_game_progress(const Words& w);
