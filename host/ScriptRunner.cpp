@@ -48,9 +48,9 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"expect", 1, any, &ScriptRunner::do_expect, "expect WHAT ..."},
         {"dump", 0, 2, &ScriptRunner::do_dump, "dump [scene [NODE]|java|sounds|file NAME|log]"},
         {"echo", 0, any, &ScriptRunner::do_echo, "echo TEXT...", false},
-        {"game", 1, 3, &ScriptRunner::do_game,
-         "game init|start LEVEL|board|hint|layer|sprites|calls|daily|tasks|streak [start|fail|pass "
-         "LEVEL]"},
+        {"game", 1, 4, &ScriptRunner::do_game,
+         "game init|start LEVEL|board|hint|layer|sprites|calls|effect KIND ROW COL|daily|tasks|"
+         "streak [start|fail|pass LEVEL]"},
         {"track", 1, any, &ScriptRunner::do_track, "track EVENT [ARG...]"},
         {"ad", 2, 2, &ScriptRunner::do_ad, "ad video-can|video-play|inter PLACEMENT"},
     };
