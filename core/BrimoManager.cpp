@@ -1,6 +1,7 @@
 #include "core/BrimoManager.h"
 
 #include "core/EventTracker.h"
+#include "core/NativeEntries.h"
 #include "core/PFJava.h"
 #include "core/RandomSource.h"
 #include "core/Saturating.h"
@@ -91,6 +92,7 @@ void BrimoManager::of_init() {
     sound_on = PF::read_string("ib_sound") != "false";
     music_on = PF::read_string("ib_music") != "false";
     RandomSource::seed(static_cast<unsigned>(plat::Stage::get().clock().whole_seconds()));
+    NativeEntries::of_install();
     player_profile->of_load();
     daily_state->of_load();
     task_book->of_load();
@@ -133,10 +135,10 @@ void BrimoManager::of_read_app_settings(const std::string& settings) {
 
 // The fail count belongs to the last started level, so it is read only along with it.
 void BrimoManager::of_read_last_started_level() {
-    std::string level = PF::read_string(last_started_level_file);
+    std::string level = PF::read_string(kLastStartedLevelFile);
     if (level.empty()) return;
     last_started_level = PF::to_int(level);
-    std::string fails = PF::read_string(last_level_fails_file);
+    std::string fails = PF::read_string(kLastLevelFailsFile);
     if (!fails.empty()) last_level_fails = PF::to_int(fails);
 }
 

@@ -114,7 +114,7 @@ public:
     // Today as a YYYYMMDD number: a fixed day on a tiny screen, where the Java side is not
     // asked, else the Java side's (0 when its method is missing).
     std::int64_t of_today_number() const;
-    static constexpr std::int64_t tiny_screen_day = 20000101;
+    static constexpr std::int64_t kTinyScreenDay = 20000101;
     // Whether the rewarded video of the placement may play now, for the current level.
     bool of_video_can_play(const std::string& placement) const;
     // Starts the rewarded video: the profile's video state becomes playing from now, the task
@@ -176,8 +176,8 @@ public:
     std::int64_t assist_level = 0; // 0, 3, 4 or 5: colour-repeat help of the refill
     Matrix<int> assist_table;      // rows of (level number, fail threshold)
     // Saved in these two files at every level start.
-    static constexpr const char* last_started_level_file = "_qqq_vvv_kkk_ccc_ddd_0677";
-    static constexpr const char* last_level_fails_file = "_qqq_vvv_kkk_ccc_ddd_0678";
+    static constexpr const char* kLastStartedLevelFile = "_qqq_vvv_kkk_ccc_ddd_0677";
+    static constexpr const char* kLastLevelFailsFile = "_qqq_vvv_kkk_ccc_ddd_0678";
     int last_started_level = -1;
     int last_level_fails = 0;
     StageLevelList* stage_list = nullptr;

@@ -78,6 +78,8 @@ bool write_atomically(const std::string& path, const std::string& text) {
         ::unlink(temp.c_str());
         return false;
     }
+    // A save is a C string: it ends at the first NUL, as the files already stored were written
+    // and as every reader of them expects.
     std::size_t length = std::strlen(text.c_str());
     bool ok = std::fwrite(text.data(), 1, length, file) == length;
     ok = std::fflush(file) == 0 && ok;

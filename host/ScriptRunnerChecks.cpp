@@ -3,9 +3,9 @@
 #include "host/ScriptRunner.h"
 #include "host/TextFile.h"
 #include "platform/content/Audio.h"
+#include "platform/java/ScriptedJavaBridge.h"
 #include "platform/runtime/FileUtils.h"
 #include "platform/runtime/Log.h"
-#include "platform/java/ScriptedJavaBridge.h"
 #include "platform/testkit/Harness.h"
 
 #include <algorithm>

@@ -32,6 +32,10 @@ std::string goals_text(const LevelTargets& targets) {
     return text.empty() ? " none" : text;
 }
 
+bool has_playable_square(const LevelModel& model) {
+    return !model.of_collect([](const BoardCell& s, const GridPos&) { return s.map == 1; }).empty();
+}
+
 // The level layer of the running scene; null when none runs.
 LayerGame* running_layer() {
     plat::Scene* scene = plat::Stage::get().running_scene();
@@ -94,12 +98,17 @@ void ScriptRunner::do_game(const Words& w) {
                    std::to_string(m.column_count) + ", " + std::to_string(m.color_count) +
                    " colours, " + budget_text() + ", goals" + goals_text(*g->level_targets));
     }
-    if (what == "daily" || what == "tasks" || what == "streak") return do_game_progress(w);
+    if (what == "daily" || what == "tasks" || what == "streak" || what == "profile" ||
+        what == "buy" || what == "use-magic")
+        return do_game_progress(w);
     if (!g->level_model) return fail("game " + what, "no level started");
     if (what == "board" && w.size() == 1) {
         std::ostringstream text;
-        LevelModelDump::of_write(text, "level " + std::to_string(g->current_level),
-                                 *g->level_model);
+        const std::string title = "level " + std::to_string(g->current_level);
+        LevelModelDump::of_write(text, title, *g->level_model);
+        // A level played over a hidden under-layer shows that board too.
+        if (g->hidden_model && has_playable_square(*g->hidden_model))
+            LevelModelDump::of_write(text, title + " (hidden)", *g->hidden_model);
         say("game board");
         out_ << text.str();
         return;
@@ -149,7 +158,7 @@ void ScriptRunner::do_game(const Words& w) {
                    "): " + std::to_string(layer->board->arrows_in_flight) + " arrows in flight");
     }
     fail("game " + what, "usage: game init|start LEVEL|board|hint|layer|sprites|calls|effect "
-                         "KIND ROW COL|daily|tasks|streak ...");
+                         "KIND ROW COL|daily|tasks|streak ...|profile|buy ROW|use-magic NAME");
 }
 
 } // namespace host

@@ -70,10 +70,12 @@ public:
     // ---- Drop scripts (LevelLoaderDrops.cpp) ----
     void of_load_data_new(const std::string& value, Matrix<std::vector<int>>& destination) const;
     // Expands every well-formed "REPEAT(n:item)" of one drop-script line into n copies of
-    // "item,"; a REPEAT without its parentheses or holding another REPEAT expands to nothing.
+    // "item,". A REPEAT without its parentheses or holding another REPEAT (through the ")"
+    // that closes its own "(") is dropped and leaves no value: standing alone as an item, it
+    // takes one comma beside it along.
     static void of_load_data_new_replace_repeat(std::string& line);
     // The value of one drop-script item; draws the item's random colour first.
-    static int of_drop_item_value(const std::string& item, int colours);
+    static int of_drop_item_value(const std::string& item, int colors);
 
     // ---- Level authoring (LevelLoaderTmx.cpp) ----
     // Turns one CSV layer of a tile map (TMX text) into the grid text of the level section of
@@ -108,7 +110,7 @@ private:
     void read_points(const std::string& value, std::size_t min_length,
                      std::vector<GridPos>& out) const;
 
-    void of_random_colour(int row, int col);
+    void of_random_color(int row, int col);
     void load_symbol_cell(int row, int col, const std::string& text);
     static bool load_symbol_code(BoardCell& square, int v, bool has_room);
     void spread_stone_squares();
@@ -138,7 +140,7 @@ private:
     void load_obstacle_grid(const std::string& value, Read read, Apply apply);
     // Calls apply(row, col, square, colour) for every square whose cell of a colour section
     // names a colour 0..7.
-    template <class Apply> void load_colour_grid(const std::string& value, Apply apply);
+    template <class Apply> void load_color_grid(const std::string& value, Apply apply);
     void place_covering(int row, int col, int height, int width, int a, int b);
 
     int rows_;

@@ -6,7 +6,7 @@ namespace saved {
 
 std::string read_record(const std::string& name) {
     std::string text = PF::read_string(name);
-    return text.size() <= short_record ? std::string() : text;
+    return text.size() <= kShortRecord ? std::string() : text;
 }
 
 std::int64_t number(const std::string& text, const std::string& key) {

@@ -7,7 +7,7 @@
 namespace saved {
 
 // A record file no longer than this counts as absent.
-constexpr std::size_t short_record = 9;
+constexpr std::size_t kShortRecord = 9;
 
 // The file's text from the writable directory; "" when it is missing or counts as absent.
 std::string read_record(const std::string& name);

@@ -411,9 +411,9 @@ void BoardEffects::of_create_fish_active(ToolAction& tool) {
     }
 }
 
-plat::Action* BoardEffects::of_create_fish_fly(int colour) {
-    calls.add("of_create_fish_fly", args_text(colour));
-    const std::string c = std::to_string(colour);
+plat::Action* BoardEffects::of_create_fish_fly(int color) {
+    calls.add("of_create_fish_fly", args_text(color));
+    const std::string c = std::to_string(color);
     plat::FrameAnimation* fly = plat::FrameAnimation::create(
         std::vector<std::string>{"fish" + c + "_0.png", "fish" + c + "_1.png"}, 0.1f);
     return fly ? act::repeat_forever(fly) : nullptr;

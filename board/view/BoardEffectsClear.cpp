@@ -55,8 +55,8 @@ bool has_fly_target(int row, int col) {
     return to.row >= 0 && to.col >= 0 && to.is_inside(model->row_count, model->column_count);
 }
 
-std::string colour_frame(const std::string& stem, int colour) {
-    return stem + std::to_string(colour) + ".png";
+std::string numbered_frame(const std::string& stem, int number) {
+    return stem + std::to_string(number) + ".png";
 }
 
 } // namespace
@@ -134,12 +134,12 @@ void BoardEffects::clear_stone(int row, int col, const BoardCell& before, const 
         break;
     case BoardCell::STONE_HARD_MOVE:
         for (int k : crossed_down(before.stone_layers, after.stone_layers))
-            of_play_particle_other(row, col, colour_frame("particle_hard_move_stone", k), 2);
+            of_play_particle_other(row, col, numbered_frame("particle_hard_move_stone", k), 2);
         g->play_sound(kMoveStoneSound);
         break;
     case BoardCell::STONE_MOVE_STATIC:
         for (int k : crossed_down(before.stone_layers, after.stone_layers)) {
-            of_play_particle_other(row, col, colour_frame("particle_move_static_stone", k), 1);
+            of_play_particle_other(row, col, numbered_frame("particle_move_static_stone", k), 1);
             g->play_sound(k == 5 ? kLockSound : k >= 3 ? kStoneOilSound : kStoneSound);
         }
         if (after.stone_layers < 1 && goal_of(TargetSlot::target_move_static_stone) <
@@ -163,7 +163,7 @@ void BoardEffects::clear_blocker(int row, int col, const BoardCell& before,
     }
     if (sub == BoardCell::BLOCKER_STONE && before.obstacle_color == -1)
         for (int k : crossed_down(before.hp, after.hp)) {
-            of_play_particle_other(row, col, colour_frame("particle_stone", k), 1);
+            of_play_particle_other(row, col, numbered_frame("particle_stone", k), 1);
             if (k == 1) sound = "qvk_sound/sound_collect_stone1_duck.mp3";
         }
     if (sub == BoardCell::BLOCKER_STONE && before.obstacle_color >= 0 && before.obstacle_color <= 5)
@@ -193,7 +193,7 @@ void BoardEffects::clear_blocker(int row, int col, const BoardCell& before,
         g->play_sound("qvk_sound/sound_clear_firefly.mp3");
     }
     if (before.is_mushroom() && (before.hp == 1 || before.hp == 2))
-        of_play_particle_other(row, col, colour_frame("particle_mushroom", before.hp), 2);
+        of_play_particle_other(row, col, numbered_frame("particle_mushroom", before.hp), 2);
     g->play_sound(sound);
 }
 
@@ -225,19 +225,19 @@ void BoardEffects::clear_piece(int row, int col, const BoardCell& before, const 
     if (after.kind >= 0) return;
     const int tool = before.tool;
     if (before.kind >= 0 && before.kind <= BoardCell::KIND_COLOR_LAST) {
-        const int colour = before.kind;
+        const int color = before.kind;
         if (tool == BoardCell::SPECIAL_EGG) {
-            of_play_particle_other(row, col, colour_frame("particle_egg", colour), 1);
+            of_play_particle_other(row, col, numbered_frame("particle_egg", color), 1);
             g->play_sound(kStoneSound);
         }
         if (tool == BoardCell::SPECIAL_LUCK_EGG) {
-            of_play_particle_other(row, col, colour_frame("particle_luck", colour), 2);
+            of_play_particle_other(row, col, numbered_frame("particle_luck", color), 2);
             g->play_sound("qvk_sound/sound_clear_luck.mp3");
         } else if (tool == BoardCell::SPECIAL_TIMER_BOMB || tool == BoardCell::SPECIAL_EGG) {
-            of_play_particle_other(row, col, colour_frame("particle_f", colour), 2);
+            of_play_particle_other(row, col, numbered_frame("particle_f", color), 2);
             g->play_sound(kStoneSound);
         } else if (tool != BoardCell::SPECIAL_FISH) {
-            of_play_movie_box_exp(row, col, colour);
+            of_play_movie_box_exp(row, col, color);
         }
         if (tool == BoardCell::SPECIAL_NONE || (tool >= 8 && tool <= 12))
             of_play_phisical_effect(row, col, 0);

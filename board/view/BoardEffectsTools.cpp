@@ -101,7 +101,7 @@ void BoardEffects::of_play_same_arrow(GridPos from, GridPos to) {
     BoardArrow* arrow = BoardArrow::create_with_frame_name(kSameArrowFrame);
     if (!arrow) return;
     const float wait =
-        static_cast<float>(RandomSource::effect_next_below(2001)) / 10000.0f; // 0 .. 0.2 s
+        kSameArrowLatest * static_cast<float>(RandomSource::effect_next_below(2001)) / 2000.0f;
     arrow->set_position(center(from.row, from.col));
     arrow->set_scale(piece_scale());
     arrow->set_visible(false);

@@ -1,7 +1,7 @@
 #include "platform/content/Plist.h"
 
-#include "platform/runtime/FileUtils.h"
 #include "platform/content/NumberText.h"
+#include "platform/runtime/FileUtils.h"
 
 #include <cstring>
 #include <tinyxml2.h>
@@ -48,7 +48,7 @@ bool parse_dict(const XMLElement* e, int depth, Value& out) {
 }
 
 bool parse_element(const XMLElement* e, int depth, Value& out) {
-    if (depth > Plist::max_depth) return false;
+    if (depth > Plist::kMaxDepth) return false;
     const char* name = e->Name();
     if (!std::strcmp(name, "dict")) return parse_dict(e, depth, out);
     if (!std::strcmp(name, "array")) return parse_array(e, depth, out);

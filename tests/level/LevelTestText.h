@@ -29,10 +29,10 @@ inline std::string uniform(int rows, const std::string& line) {
 }
 
 // A level text with the given header size and colour count and a "screen" section.
-inline std::string level(int rows, int cols, int colours, const std::string& screen,
+inline std::string level(int rows, int cols, int colors, const std::string& screen,
                          const std::string& extra = "") {
     return rec("row_count", std::to_string(rows)) + rec("column_count", std::to_string(cols)) +
-           rec("color_count", std::to_string(colours)) + rec("screen", "\r\n" + screen) + extra;
+           rec("color_count", std::to_string(colors)) + rec("screen", "\r\n" + screen) + extra;
 }
 
 // The package's level file of that number.
@@ -40,6 +40,13 @@ inline std::string pack_file(int number) {
     char name[32];
     std::snprintf(name, sizeof name, "qvk_guan_qia/ab_%04d.cd", number);
     return name;
+}
+
+// The level text that a level file plays: its main part when it also carries a hidden
+// under-layer, as the level start reads it.
+inline std::string played_text(const std::string& file_text) {
+    if (PF::key(file_text, "hide_level_data").size() < 11) return file_text;
+    return PF::key(file_text, "main_level_data");
 }
 
 // Makes the repository's package assets readable.

@@ -207,7 +207,7 @@ const std::vector<ClearCase> kCases{
      [](auto& b, auto& a, auto&) { b = blocker(0, 3), a = blocker(0, 2); },
      {"particle_stone3.png 1"},
      {kStone}},
-    {"ColouredStoneLowestFirst",
+    {"ColoredStoneLowestFirst",
      [](auto& b, auto& a, auto&) {
          b = blocker(0, 3), a = blocker(0, 1);
          b.obstacle_color = a.obstacle_color = 2;
@@ -256,7 +256,7 @@ const std::vector<ClearCase> kCases{
      [](auto& b, auto& a, auto&) { b = piece(1, 10), a = gone(); },
      {"particle_f1.png 2", "push 0"},
      {kStone}},
-    {"ColourBombTriggers",
+    {"ColorBombTriggers",
      [](auto& b, auto& a, auto& r) {
          b = piece(8, 5), a = gone();
          r.of_add_hit(HIT_COLOR);
@@ -264,14 +264,14 @@ const std::vector<ClearCase> kCases{
      {},
      {},
      1},
-    {"ColourBombWiped",
+    {"ColorBombWiped",
      [](auto& b, auto& a, auto& r) {
          b = piece(8, 5), a = gone();
          r.of_add_hit(HIT_WIPE);
      },
      {},
      {}},
-    {"ColourBombInAStoneGroup",
+    {"ColorBombInAStoneGroup",
      [](auto& b, auto& a, auto& r) {
          b = piece(8, 5), a = gone();
          r.of_add_hit(HIT_STONE_GROUP);

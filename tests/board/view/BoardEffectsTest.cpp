@@ -184,7 +184,7 @@ TEST_F(BoardEffectsTest, ColumnLineIsTurnedAndTheBigBombSaysCoolLater) {
     EXPECT_THAT(sounds(), ElementsAreArray({kLine, kBomb, "qvk_sound/word/word_cool.mp3"}));
 }
 
-TEST_F(BoardEffectsTest, ColourToolRetiresTheBombsTriggerPicture) {
+TEST_F(BoardEffectsTest, ColorToolRetiresTheBombsTriggerPicture) {
     plat::Node* trigger = plat::Node::create();
     board().effect_layer->add_child(trigger, 99, "csbnode_effect_same_exp_4_4");
     trigger->run_action(plat::act::repeat_forever(plat::act::rotate_by(1, 360)));
@@ -273,7 +273,7 @@ TEST_F(BoardEffectsTest, ToolCreateShowsNothingOffTheBoardOrWithoutAPiece) {
     EXPECT_THAT(named("node_eff_hecheng"), IsEmpty());
     effects().of_play_movie_tool_create(2, 2);
     EXPECT_EQ(named("node_eff_hecheng").size(), 1u);
-    EXPECT_NE(piece_at(2, 2)->action_by_tag(PieceSprite::tag_wobble), nullptr);
+    EXPECT_NE(piece_at(2, 2)->action_by_tag(PieceSprite::kTagWobble), nullptr);
 }
 
 // ----- Coins and particles
@@ -329,7 +329,7 @@ TEST_F(BoardEffectsTest, ObstacleParticlesThinOutWithTheClearWave) {
 
 // ----- Arrows
 
-TEST_F(BoardEffectsTest, SameColourArrowsLandTogetherAndShakeTheirTargets) {
+TEST_F(BoardEffectsTest, SameColorArrowsLandTogetherAndShakeTheirTargets) {
     ToolAction same = tool_at(TOOL_SAME, 4, 4);
     same.targets = {GridPos(0, 0), GridPos(8, 8), GridPos(2, 3)};
     same.pos2 = GridPos(4, 5);
@@ -338,11 +338,11 @@ TEST_F(BoardEffectsTest, SameColourArrowsLandTogetherAndShakeTheirTargets) {
     EXPECT_EQ(board().arrows_in_flight, 4);
     harness.step(71);
     EXPECT_EQ(board().arrows_in_flight, 4);
-    EXPECT_EQ(piece_at(0, 0)->action_by_tag(PieceSprite::tag_shake), nullptr);
+    EXPECT_EQ(piece_at(0, 0)->action_by_tag(PieceSprite::kTagShake), nullptr);
     harness.step();
     EXPECT_EQ(board().arrows_in_flight, 0);
     for (GridPos p : {GridPos(0, 0), GridPos(8, 8), GridPos(2, 3), GridPos(4, 5)})
-        EXPECT_NE(piece_at(p.row, p.col)->action_by_tag(PieceSprite::tag_shake), nullptr);
+        EXPECT_NE(piece_at(p.row, p.col)->action_by_tag(PieceSprite::kTagShake), nullptr);
     harness.step();
     EXPECT_THAT(nodes_of_type(board().effect_layer, "BoardArrow"), IsEmpty());
 }
