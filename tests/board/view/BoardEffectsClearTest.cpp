@@ -315,4 +315,24 @@ TEST_F(BoardEffectsTest, TriggerSkeletonIsNamedAfterItsSquare) {
     EXPECT_EQ(board().effect_layer->child_by_name("csbnode_effect_same_exp_2_3"), nullptr);
 }
 
+TEST_F(BoardEffectsTest, BigStoneAnchorReplaysItsLayoutOnceUnderItsTag) {
+    plat::Node* stone = plat::Node::create();
+    board().stone_layer->add_child(stone);
+    board().bigstone_nodes[2][3] = stone;
+    BoardCell before = blocker(BoardCell::BLOCKER_BIGSTONE, 1);
+    before.bigstone_anchor = 1;
+    before.bigstone_type = 4;
+    before.bigstone_hp = 3;
+    BoardCell after = before;
+    after.bigstone_hp = 2;
+    effects().of_play_effect_clearing(GridPos(2, 3), before, after, ClearRecord());
+    EXPECT_FLOAT_EQ(stone->position().x, 300);
+    EXPECT_FLOAT_EQ(stone->position().y, 200);
+    EXPECT_NE(stone->action_by_tag(10000), nullptr);
+    EXPECT_EQ(stone->running_action_count(), 1u);
+    effects().of_play_effect_clearing(GridPos(2, 3), before, after, ClearRecord());
+    EXPECT_EQ(stone->running_action_count(), 1u) << "the earlier replay is stopped";
+    EXPECT_THAT(sounds(), ElementsAreArray({kStone, kStone}));
+}
+
 } // namespace

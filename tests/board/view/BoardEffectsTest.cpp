@@ -5,6 +5,7 @@
 #include "core/RandomSource.h"
 #include "platform/content/ParticleBatch.h"
 #include "platform/content/ParticleSystem.h"
+#include "platform/content/SkeletonNode.h"
 #include "platform/content/Sprite.h"
 #include "platform/runtime/Actions.h"
 #include "platform/runtime/Scene.h"
@@ -379,6 +380,89 @@ TEST_F(BoardEffectsTest, ArrowsInFlightAreUncountedWhenTheBoardNodeGoes) {
     EXPECT_THAT(effects().arrows, IsEmpty());
     harness.step(120);
     EXPECT_EQ(board().arrows_in_flight, 0);
+}
+
+} // namespace
+
+namespace {
+
+// ----- Pictures that remove themselves
+
+TEST_F(BoardEffectsTest, EveryShownPictureRemovesItselfWhenDone) {
+    auto count = [this] {
+        return board().effect_layer->children().size() + board().stone_layer->children().size() +
+               board().coin_particles->children().size() + piece_at(3, 3)->children().size();
+    };
+    const std::size_t before = count();
+    effects().of_play_power_collect(1, 1);
+    effects().of_play_bigstone_disappear(2, 2, 3);
+    effects().of_play_movie_bomb_full_screen({300, 300});
+    effects().of_play_movie_juneng_create(3, 3);
+    effects().of_play_movie_bomb_timer_exp(4, 4);
+    effects().of_play_throw("target_move_static_stone.png", 5, 5);
+    effects().of_play_movie_box_exp(6, 6, 2);
+    effects().of_play_stone_clear_spine(7, 7);
+    effects().of_play_move_stone_clear_spine(8, 8);
+    effects().of_play_particle_other(1, 2, "particle_stone1.png", 2);
+    effects().of_play_add_coin(1, 2, 3, 5);
+    effects().of_play_tool_area_light(3, 4);
+    effects().of_play_movie_line(4, 5, 2, 3);
+    harness.step(2);
+    EXPECT_GE(count(), before + 14) << harness.dump(board().board_node);
+    harness.advance(3.1);
+    EXPECT_EQ(count(), before) << harness.dump(board().board_node);
+}
+
+TEST_F(BoardEffectsTest, BigStoneLeavesWithItsCollectPicturesHidden) {
+    const std::size_t stones = board().stone_layer->children().size();
+    effects().of_play_bigstone_disappear(2, 2, 5);
+    EXPECT_EQ(board().stone_layer->children().size(), stones + 1);
+    for (int i = 0; i < 16; ++i) {
+        const auto pictures = named("sp_collect" + std::to_string(i));
+        ASSERT_EQ(pictures.size(), 1u) << i;
+        EXPECT_FALSE(pictures[0]->is_visible()) << i;
+    }
+    effects().of_play_bigstone_disappear(2, 2, 9); // no such type
+    EXPECT_EQ(board().stone_layer->children().size(), stones + 1);
+    harness.advance(1.05);
+    EXPECT_EQ(board().stone_layer->children().size(), stones);
+}
+
+TEST_F(BoardEffectsTest, BombSmokeAndBoxTurnByTheEffectsStream) {
+    RandomSource::script_effects({123, 400});
+    effects().of_play_movie_bomb(4, 4, 2);
+    effects().of_play_movie_box_exp(2, 2, 1);
+    const auto smoke = named("node_effect_smoke_light");
+    ASSERT_EQ(smoke.size(), 1u);
+    EXPECT_FLOAT_EQ(smoke[0]->rotation(), 123);
+    ASSERT_EQ(named("node_eff_bomb2").size(), 1u);
+    auto boxes = nodes_of_type(board().stone_layer, "Sprite");
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_FLOAT_EQ(boxes.back()->rotation(), 40);
+    EXPECT_FALSE(boxes.back()->is_visible());
+}
+
+TEST_F(BoardEffectsTest, FishMarkersWearTheToolsColorSkin) {
+    for (int color : {0, 3, 5, 7}) {
+        ToolAction fish = tool_at(TOOL_FISH, 4, 4);
+        fish.color = color;
+        fish.fish_aims = {GridPos(0, 0)};
+        effects().of_create_fish_active(fish);
+        ASSERT_EQ(fish.markers.size(), 1u);
+        EXPECT_EQ(fish.markers[0]->z_order(), 999);
+        auto fishes = nodes_of_type(fish.markers[0], "SkeletonNode");
+        ASSERT_EQ(fishes.size(), 1u);
+        const char* skins[] = {"blue",   "red",    "yellow", "green",
+                               "purple", "orange", "blue",   "blue"};
+        EXPECT_EQ(static_cast<plat::SkeletonNode*>(fishes[0])->skin(), skins[color]);
+        EXPECT_EQ(static_cast<plat::SkeletonNode*>(fishes[0])->current_animation(), "act_idle");
+        effects().of_create_fish_active(fish);
+        fish.fish_aims.clear();
+        effects().of_create_fish_active(fish);
+        EXPECT_TRUE(fish.markers.empty());
+    }
+    harness.step();
+    EXPECT_TRUE(nodes_of_type(board().effect_layer, "BoardArrow").empty());
 }
 
 } // namespace
