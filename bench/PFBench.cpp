@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 namespace {
 
 // A level-sized key-record text: a header, several 9x9 grids and a long drop script.
@@ -54,5 +56,25 @@ void BM_PFFormatStringPadded(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * padded.size()));
 }
 BENCHMARK(BM_PFFormatStringPadded)->Arg(4096)->Arg(400000);
+
+// One very long grid line (state.range(0) MB of "n,"): a row keeps only its first pieces, so
+// the cost is a few copies of the text, not a string per piece. max_rss_MB is the process's
+// peak resident size after the run.
+void BM_PFParseMatrixLongLine(benchmark::State& state) {
+    std::string line;
+    const std::size_t size = static_cast<std::size_t>(state.range(0)) << 20;
+    line.reserve(size + 2);
+    while (line.size() < size)
+        line += "7,";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PF::parse_matrix(line, ",", 9, 9, 0));
+        benchmark::DoNotOptimize(PF::parse_matrix_int(line, ",", 0, 0));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * line.size() * 2));
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["max_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_PFParseMatrixLongLine)->Arg(50)->Unit(benchmark::kMillisecond);
 
 } // namespace

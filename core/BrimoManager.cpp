@@ -135,7 +135,9 @@ void BrimoManager::of_read_app_settings(const std::string& settings) {
 
 // The fail count belongs to the last started level, so it is read only along with it.
 void BrimoManager::of_read_last_started_level() {
-    std::string level = PF::read_string(kLastStartedLevelFile);
+    const PF::Saved saved = PF::read_saved(kLastStartedLevelFile);
+    last_level_files_kept = saved.is_unreadable();
+    const std::string& level = saved.text;
     if (level.empty()) return;
     last_started_level = PF::to_int(level);
     std::string fails = PF::read_string(kLastLevelFailsFile);
@@ -178,17 +180,20 @@ void BrimoManager::of_unlock_all() {
 }
 
 // Grants the package's one-time coin reward up to its count. The coins are saved before the
-// counter is raised, so an interruption between the two can never lose a reward.
+// counter is raised, so an interruption between the two can never lose a reward. The count
+// is the file's, but never below what this run has granted.
 void BrimoManager::of_grant_coin_reward() {
     std::string reward = PF::read_asset_string(kCoinRewardSetting);
     int award = PF::to_int(PF::key(reward, "award_count"));
     int limit = PF::to_int(PF::key(reward, "time_count"));
     if (award <= 0) return;
-    int given = std::max(0, PF::to_int(PF::read_string(kCoinRewardCountFile)));
+    const int on_file = PF::to_int(PF::read_string(kCoinRewardCountFile));
+    const int given = std::max({0, on_file, coin_rewards_given});
     if (given >= limit) return;
     player_profile->money1 = PSat::add(player_profile->money1, award);
     player_profile->of_save();
-    PF::write_string(kCoinRewardCountFile, PF::tostring(given + 1));
+    coin_rewards_given = given + 1;
+    PF::write_string(kCoinRewardCountFile, PF::tostring(coin_rewards_given));
     PFJava::of_toast(coin_reward_toast(award));
 }
 

@@ -63,6 +63,9 @@ bool make_stone_part(BoardCell& square) {
 int BrimoManager::of_start(int index) {
     role_charge = 0;
     tool_round_charge = 0;
+    cleared_colors = {};
+    role_charges = {};
+    coin_award_start = 0;
     level_passed = false;
     level_start_time = PF::tostring(plat::Stage::get().clock().whole_seconds());
     if (!stage_list || index < 0 || index >= stage_list->of_count()) return -1;
@@ -124,9 +127,10 @@ void BrimoManager::of_record_level_start(int level_number) {
     current_level = level_number;
     if (current_level != last_started_level) last_level_fails = 0;
     last_started_level = current_level;
+    pause_snapshot = 0;
+    if (last_level_files_kept) return;
     PF::write_string(kLastStartedLevelFile, PF::tostring(last_started_level));
     PF::write_string(kLastLevelFailsFile, PF::tostring(last_level_fails));
-    pause_snapshot = 0;
 }
 
 // A level counts moves when it has any; only a level without moves runs on the clock.

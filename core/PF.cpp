@@ -3,14 +3,14 @@
 #include "core/RandomSource.h"
 #include "platform/runtime/FileUtils.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <locale>
 #include <sstream>
-#include <unistd.h>
+#include <string_view>
 
 namespace {
 
@@ -44,50 +44,65 @@ template <class T> T parse_integer(const std::string& text) {
     return value;
 }
 
-// Sub-folders of the writable directory that the level authoring tools write into.
-constexpr const char* kWritableSubfolders[] = {"level/", "level_new_order/"};
+// The first `count` pieces of a line (fewer when the line has fewer), so that one long line
+// costs only the pieces a row keeps.
+std::vector<std::string> first_pieces(std::string_view line, const std::string& separator,
+                                      std::size_t count) {
+    std::vector<std::string> pieces;
+    if (separator.empty()) {
+        for (std::size_t k = 0; k < line.size() && k < count; ++k)
+            pieces.emplace_back(1, line[k]);
+        return pieces;
+    }
+    while (pieces.size() < count) {
+        const std::size_t at = line.find(separator);
+        pieces.emplace_back(line.substr(0, at));
+        if (at == std::string_view::npos) break;
+        line.remove_prefix(at + separator.size());
+    }
+    return pieces;
+}
+
+// The lines of a grid text ("\r\n" counts as "\n"), as views into it.
+std::vector<std::string_view> grid_lines(const std::string& text) {
+    std::vector<std::string_view> lines;
+    std::string_view rest(text);
+    for (;;) {
+        const std::size_t at = rest.find('\n');
+        std::string_view line = rest.substr(0, at);
+        if (at != std::string_view::npos && !line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        if (at == std::string_view::npos) return lines;
+        rest.remove_prefix(at + 1);
+    }
+}
 
 template <class T, class Convert>
-Matrix<T> parse_bottom_up(std::string text, const std::string& separator, int rows, int cols,
+Matrix<T> parse_bottom_up(const std::string& text, const std::string& separator, int rows, int cols,
                           const T& fill, Convert convert) {
     Matrix<T> matrix = PF::create_matrix<T>(rows, cols, fill);
     if (rows < 1 || cols < 1) return matrix;
-    PF::replaceall(text, "\r\n", "\n");
-    std::vector<std::string> lines = PF::spilt(text, "\n");
+    std::vector<std::string_view> lines = grid_lines(text);
     int row = 0;
     for (auto line = lines.rbegin(); line != lines.rend() && row < rows; ++line) {
         if (line->empty()) continue;
-        std::vector<std::string> pieces = PF::spilt(*line, separator);
-        std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(cols), pieces.size());
-        for (std::size_t k = 0; k < count; ++k)
+        std::vector<std::string> pieces =
+            first_pieces(*line, separator, static_cast<std::size_t>(cols));
+        for (std::size_t k = 0; k < pieces.size(); ++k)
             matrix[row][k] = convert(pieces[k]);
         ++row;
     }
     return matrix;
 }
 
-// Writes through a temporary file in the same folder and renames it over the target, so the
-// previous content survives any failure. True when the new content is in place.
-bool write_atomically(const std::string& path, const std::string& text) {
-    std::string temp = path + ".tmpXXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    std::FILE* file = ::fdopen(fd, "wb");
-    if (!file) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // A save is a C string: it ends at the first NUL, as the files already stored were written
-    // and as every reader of them expects.
-    std::size_t length = std::strlen(text.c_str());
-    bool ok = std::fwrite(text.data(), 1, length, file) == length;
-    ok = std::fflush(file) == 0 && ok;
-    ok = ::fsync(::fileno(file)) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
-    ::unlink(temp.c_str());
-    return false;
+// A number that from_chars found beyond the double range: its sign and whether it overflowed
+// come from the C library's reading of the same characters in the "C" locale.
+double out_of_range(const char* begin, const char* end) {
+    static const locale_t c_locale = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+    const double value = ::strtod_l(std::string(begin, end).c_str(), nullptr, c_locale);
+    if (!std::isinf(value)) return value;
+    return std::copysign(std::numeric_limits<double>::max(), value);
 }
 
 } // namespace
@@ -194,63 +209,26 @@ std::vector<std::string> PF::spilt(const std::string& text, const std::string& s
 
 Matrix<int> PF::parse_matrix(std::string text, const std::string& separator, int rows, int cols,
                              int fill) {
-    return parse_bottom_up<int>(std::move(text), separator, rows, cols, fill, to_int);
+    return parse_bottom_up<int>(text, separator, rows, cols, fill, to_int);
 }
 
 Matrix<std::string> PF::parse_matrix_string(std::string text, const std::string& separator,
                                             int rows, int cols, const std::string& fill) {
-    return parse_bottom_up<std::string>(std::move(text), separator, rows, cols, fill,
+    return parse_bottom_up<std::string>(text, separator, rows, cols, fill,
                                         [](const std::string& piece) { return piece; });
 }
 
 Matrix<int> PF::parse_matrix_int(std::string text, const std::string& separator, int, int) {
-    replaceall(text, "\r\n", "\n");
     Matrix<int> matrix;
-    for (const std::string& line : spilt(text, "\n")) {
+    for (std::string_view line : grid_lines(text)) {
         if (line.empty()) continue;
-        std::vector<std::string> pieces = spilt(line, separator);
         std::vector<int> row(2, 0);
-        for (std::size_t k = 0; k < 2 && k < pieces.size(); ++k)
+        std::vector<std::string> pieces = first_pieces(line, separator, 2);
+        for (std::size_t k = 0; k < pieces.size(); ++k)
             row[k] = to_int(pieces[k]);
         matrix.push_back(std::move(row));
     }
     return matrix;
-}
-
-bool PF::is_safe_name(const std::string& name) {
-    if (name.empty() || name.front() == '/') return false;
-    if (name.find('\0') != std::string::npos || name.find('\\') != std::string::npos) return false;
-    if (name.find("..") != std::string::npos) return false;
-    std::size_t slash = name.find('/');
-    if (slash == std::string::npos) return true;
-    for (const char* folder : kWritableSubfolders) {
-        std::size_t length = std::strlen(folder);
-        if (name.compare(0, length, folder) == 0 && name.find('/', length) == std::string::npos &&
-            name.size() > length)
-            return true;
-    }
-    return false;
-}
-
-std::string PF::read_string(const std::string& name) {
-    if (!is_safe_name(name)) return "";
-    return plat::FileUtils::get().read_text(plat::FileUtils::get().writable_dir() + name);
-}
-
-void PF::write_string(const std::string& name, const std::string& text) {
-    write_string(plat::FileUtils::get().writable_dir(), name, text);
-}
-
-void PF::write_string(const std::string& directory, const std::string& name,
-                      const std::string& text) {
-    write_string_checked(directory, name, text);
-}
-
-bool PF::write_string_checked(const std::string& directory, const std::string& name,
-                              const std::string& text) {
-    if (directory.empty() || !is_safe_name(name)) return false;
-    std::string path = directory.back() == '/' ? directory + name : directory + "/" + name;
-    return write_atomically(path, text);
 }
 
 std::string PF::read_asset_string(const std::string& asset_path) {
@@ -285,8 +263,11 @@ double PF::to_double(const std::string& text) {
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
         ++i;
     if (i < text.size() && text[i] == '+') ++i;
+    const char* begin = text.data() + i;
     double value = 0.0;
-    auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
-    if (result.ec == std::errc::result_out_of_range) return 0.0;
-    return result.ec == std::errc() ? value : 0.0;
+    auto result = std::from_chars(begin, text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range) return out_of_range(begin, result.ptr);
+    if (result.ec != std::errc() || std::isnan(value)) return 0.0;
+    if (std::isinf(value)) return std::copysign(std::numeric_limits<double>::max(), value);
+    return value;
 }

@@ -8,7 +8,8 @@ template <class T> using Matrix = std::vector<std::vector<T>>;
 
 // Text helpers of the whole game: the key-record format ([name]value[name]), splitting and
 // replacing, value-to-text forms, grid texts into matrices, whole-file reads and writes and
-// distinct random indices. Nothing here logs or throws; every bad input has a plain result.
+// distinct random indices. Nothing here throws; every bad input has a plain result. The one
+// log line is a saved file that cannot be read.
 class PF {
 public:
     PF() = default;
@@ -61,7 +62,24 @@ public:
                          std::vector<T>(static_cast<std::size_t>(cols), fill));
     }
 
+    // What a read of a saved file found. "unreadable": the file is there but could not be
+    // opened or read, or it is not a regular file.
+    enum class SavedStatus { absent, read, unreadable };
+    struct Saved {
+        SavedStatus status = SavedStatus::absent;
+        std::string text; // the whole content when read, else ""
+        bool is_absent() const { return status == SavedStatus::absent; }
+        bool is_unreadable() const { return status == SavedStatus::unreadable; }
+    };
+
+    // Saved state: writable directory + name, opened directly (never through the asset roots).
+    // A file found unreadable is logged once and never written over for the rest of the run
+    // (until a later read finds it readable or gone), so a save that could not be read is
+    // not replaced by defaults; callers keep their in-memory defaults.
+    static Saved read_saved(const std::string& name);
+    // read_saved's text: "" when the file is missing or unreadable.
     static std::string read_string(const std::string& name);
+    // Atomic whole-file writes: the old content stays whole when anything fails.
     static void write_string(const std::string& name, const std::string& text);
     static void write_string(const std::string& directory, const std::string& name,
                              const std::string& text);
@@ -69,17 +87,22 @@ public:
     // name or any failure, which leaves the old file).
     static bool write_string_checked(const std::string& directory, const std::string& name,
                                      const std::string& text);
+    // The temporary file a write of `name` goes through, in the same folder: short and fixed
+    // in length whatever the name, and the same on every run, so the next write of that name
+    // removes a temporary an interrupted write left behind.
+    static std::string temp_name(const std::string& name);
     static std::string read_asset_string(const std::string& asset_path);
 
     static std::vector<int> random_sample(int n, int k);
 
     // Text to number as the C library's atoi/atol/atof read it (leading blanks, optional sign,
     // leading digits, 0 when no number), independent of the process locale and saturating
-    // instead of overflowing.
+    // instead of overflowing: a double beyond the range (infinity included) is the largest
+    // finite one of its sign, and NaN is 0.
     static int to_int(const std::string& text);
     static std::int64_t to_int64(const std::string& text);
     static double to_double(const std::string& text);
 
-    // A bare file name that stays inside the writable directory (see PF.cpp for the rule).
+    // A bare file name that stays inside the writable directory (see PFFiles.cpp for the rule).
     static bool is_safe_name(const std::string& name);
 };

@@ -11,6 +11,8 @@ namespace plat::testkit {
 class Harness;
 }
 
+class LayerGame;
+
 namespace host {
 
 // Plays host script lines against the running platform: time, input, Java answers and
@@ -64,12 +66,16 @@ private:
     void do_echo(const Words& w);
     // The game's start-up, level start and what it built (ScriptRunnerGame.cpp).
     void do_game(const Words& w);
+    // "game plan" and "game clear" on the running board.
+    void do_game_turn(const Words& w, LayerGame& layer);
     // The activity states: the daily record, the star tasks and boxes, the winning streak
     // (ScriptRunnerProgress.cpp).
     void do_game_progress(const Words& w);
     // Analytics records and the advertisement services (ScriptRunnerTrack.cpp).
     void do_track(const Words& w);
     void do_ad(const Words& w);
+    // Dialogs, banners, overlays and the manager's screen services (ScriptRunnerUi.cpp).
+    void do_ui(const Words& w);
 
     plat::testkit::Harness& harness_;
     std::ostream& out_;

@@ -201,7 +201,7 @@ public:
     // without the score goal when two or more goals are shown.
     void of_fill_level_targets(const std::string& text, LevelTargets& targets) const;
 
-    // ===== Colour matrix, cells to clear, same-colour aims (LevelModelColorQueries.cpp) =====
+    // ===== Colour matrix, squares to clear, same-colour aims (LevelModelColorQueries.cpp) =====
 
     // The colour 0..7 of every square (-1 where none), indexed [row][col].
     Matrix<int> of_get_color_matrix() const;

@@ -51,7 +51,10 @@ std::string line(const char* key, const std::string& value) {
 } // namespace
 
 void DailyState::of_load() {
-    const std::string text = saved::read_record(file_name());
+    const PF::Saved saved = saved::read(file_name());
+    // A record that cannot be read begins no day: the zeros stand in and nothing is written.
+    if (saved.is_unreadable()) return;
+    const std::string& text = saved.text;
     if (text.empty()) return of_begin_day();
     for (const CounterKey& number : kNumbers)
         this->*number.field = saved::number(text, number.key);

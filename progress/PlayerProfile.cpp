@@ -3,7 +3,6 @@
 #include "core/PF.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -49,7 +48,6 @@ constexpr WholeField kWholeFields[] = {
 float stored_float(const std::string& text) {
     constexpr double kMax = std::numeric_limits<float>::max();
     const double value = PF::to_double(text);
-    if (std::isnan(value)) return 0;
     return static_cast<float>(std::clamp(value, -kMax, kMax));
 }
 
@@ -58,7 +56,6 @@ float stored_float(const std::string& text) {
 std::int64_t stored_truncated(const std::string& text) {
     constexpr double kTwoTo63 = 9223372036854775808.0;
     const double value = PF::to_double(text);
-    if (std::isnan(value)) return 0;
     if (value >= kTwoTo63) return std::numeric_limits<std::int64_t>::max();
     if (value < -kTwoTo63) return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(value);
@@ -79,7 +76,11 @@ std::string stored_role(const std::string& text, const char* key) {
 
 void PlayerProfile::of_load() {
     const std::int64_t now = of_now();
-    const std::string text = PF::read_string(file_name);
+    const PF::Saved saved = PF::read_saved(file_name);
+    // A profile that is there but cannot be read is no first run: the defaults stand in for
+    // this run, and nothing is written over the file.
+    if (saved.is_unreadable()) return;
+    const std::string& text = saved.text;
     if (text.size() <= kShortProfileFile) {
         // First run: the wheel becomes ready one cool-down after it.
         tiger_time = now;

@@ -4,9 +4,14 @@
 
 namespace saved {
 
+PF::Saved read(const std::string& name) {
+    PF::Saved saved = PF::read_saved(name);
+    if (saved.status == PF::SavedStatus::read && saved.text.size() <= kShortRecord) saved = {};
+    return saved;
+}
+
 std::string read_record(const std::string& name) {
-    std::string text = PF::read_string(name);
-    return text.size() <= kShortRecord ? std::string() : text;
+    return read(name).text;
 }
 
 std::int64_t number(const std::string& text, const std::string& key) {

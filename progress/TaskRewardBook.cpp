@@ -52,9 +52,11 @@ void TaskRewardBook::of_load_magic_use_count() {
 }
 
 void TaskRewardBook::of_load_progress() {
-    const std::string text = PF::read_string(kProgressFile);
-    if (text.empty()) return of_save();
-    TaskRewardJson::of_apply_progress(text, star_tasks, succ_box_tasks);
+    const PF::Saved saved = PF::read_saved(kProgressFile);
+    // Progress that cannot be read is not created anew: the table's flags stand in.
+    if (saved.is_unreadable()) return;
+    if (saved.text.empty()) return of_save();
+    TaskRewardJson::of_apply_progress(saved.text, star_tasks, succ_box_tasks);
 }
 
 void TaskRewardBook::of_save() const {

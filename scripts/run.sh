@@ -11,6 +11,11 @@ if [ ! -x "$host" ]; then
     echo "the headless host is not built yet" >&2
     exit 1
 fi
-# Without arguments the main job runs: the game's start-up and every level of the main set.
-[ $# -gt 0 ] || set -- --script tests/smoke/levels.script
+# Without a script of its own the main job runs: the game's start-up and every level of the
+# main set (other options, such as --writable DIR, still apply).
+main_job=true
+for arg in "$@"; do
+    case "$arg" in --script | -e | --help | -h) main_job=false ;; esac
+done
+! $main_job || set -- "$@" --script tests/smoke/levels.script
 exec "$host" --assets assets "$@"

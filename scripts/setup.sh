@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config rapidjson-dev libtinyxml2-dev
-          googletest libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless)
+          googletest libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless clang-format)
 
 missing=()
 for p in "${packages[@]}"; do

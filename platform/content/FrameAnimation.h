@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/runtime/IntervalAction.h"
 #include "platform/content/SpriteFrame.h"
+#include "platform/runtime/IntervalAction.h"
 
 #include <memory>
 #include <string>

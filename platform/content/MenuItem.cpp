@@ -1,7 +1,7 @@
 #include "platform/content/MenuItem.h"
 
-#include "platform/runtime/Factory.h"
 #include "platform/content/Sprite.h"
+#include "platform/runtime/Factory.h"
 
 namespace plat {
 

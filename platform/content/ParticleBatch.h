@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/runtime/Node.h"
 #include "platform/content/Texture.h"
+#include "platform/runtime/Node.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/content/ContentTime.h"
-#include "platform/runtime/Node.h"
 #include "platform/content/ParticleDef.h"
 #include "platform/content/SpriteFrame.h"
+#include "platform/runtime/Node.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/content/SkeletonData.h"
 
-#include "platform/runtime/FileUtils.h"
 #include "platform/content/JsonReader.h"
+#include "platform/runtime/FileUtils.h"
 
 #include <algorithm>
 

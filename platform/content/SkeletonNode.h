@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/content/ContentTime.h"
-#include "platform/runtime/Node.h"
 #include "platform/content/SkeletonData.h"
+#include "platform/runtime/Node.h"
 
 #include <cmath>
 #include <deque>

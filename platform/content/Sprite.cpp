@@ -1,8 +1,8 @@
 #include "platform/content/Sprite.h"
 
-#include "platform/runtime/Factory.h"
 #include "platform/content/SpriteFrameCache.h"
 #include "platform/content/TextureCache.h"
+#include "platform/runtime/Factory.h"
 
 namespace plat {
 

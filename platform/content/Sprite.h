@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/runtime/Node.h"
 #include "platform/content/ShaderSlot.h"
 #include "platform/content/SpriteFrame.h"
+#include "platform/runtime/Node.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/runtime/Geometry.h"
 #include "platform/content/Texture.h"
+#include "platform/runtime/Geometry.h"
 
 #include <memory>
 #include <string>

@@ -73,7 +73,8 @@ void Widget::on_ended(const Touch& touch, bool cancelled) {
     set_highlighted(false);
     if (cancelled) return report(TouchPhase::cancelled);
     report(TouchPhase::ended);
-    if (!inside || !enabled_) return;
+    // A widget disabled or hidden while pressed takes no click.
+    if (!inside || !enabled_ || !is_visible_in_tree()) return;
     ++clicks_;
     auto listener = click_;
     if (listener) listener(this);

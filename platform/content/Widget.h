@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/content/ShaderSlot.h"
+#include "platform/content/WidgetPicture.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/RefPtr.h"
-#include "platform/content/ShaderSlot.h"
 #include "platform/runtime/TouchHandler.h"
-#include "platform/content/WidgetPicture.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "platform/java/ScriptedJavaBridge.h"
 
-#include "platform/runtime/Stage.h"
 #include "platform/java/TextCodec.h"
+#include "platform/runtime/Stage.h"
 
 namespace plat {
 namespace {

@@ -1,5 +1,6 @@
 #include "platform/runtime/FileUtils.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
@@ -56,8 +57,12 @@ void FileUtils::remove_overlay(const std::string& asset_path) {
     overlay_.erase(asset_path);
 }
 
+// Kept absolute: a relative directory would otherwise follow later changes of the working
+// directory, and reads of full paths would take it for an asset path.
 void FileUtils::set_writable_dir(const std::string& dir) {
-    writable_ = with_slash(dir);
+    std::error_code failed;
+    const std::filesystem::path absolute = std::filesystem::absolute(dir, failed);
+    writable_ = with_slash(failed ? dir : absolute.string());
 }
 
 std::string FileUtils::full_path(const std::string& asset_path) const {

@@ -30,7 +30,8 @@ public:
     std::string read_text(const std::string& asset_path) const;
     std::vector<std::uint8_t> read_bytes(const std::string& asset_path) const;
 
-    // The per-application writable directory; always ends with "/".
+    // The per-application writable directory, absolute (a relative one is taken from the
+    // working directory when set); always ends with "/".
     const std::string& writable_dir() const { return writable_; }
     void set_writable_dir(const std::string& dir);
 

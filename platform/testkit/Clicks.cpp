@@ -2,8 +2,8 @@
 
 #include "platform/content/Menu.h"
 #include "platform/content/MenuItem.h"
-#include "platform/runtime/RefPtr.h"
 #include "platform/content/Widget.h"
+#include "platform/runtime/RefPtr.h"
 #include "platform/testkit/Harness.h"
 
 namespace plat::testkit {

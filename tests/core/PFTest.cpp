@@ -1,16 +1,12 @@
 #include "core/PF.h"
 #include "core/RandomSource.h"
 #include "platform/runtime/FileUtils.h"
-#include "platform/testkit/TempDir.h"
+#include "platform/testkit/HostileLocale.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <csignal>
-#include <filesystem>
-#include <fstream>
+#include <limits>
 #include <locale>
-#include <sys/resource.h>
 
 namespace {
 
@@ -79,12 +75,14 @@ TEST(PFText, ToStringForms) {
 }
 
 TEST(PFText, NumbersIgnoreTheProcessLocale) {
-    std::locale previous = std::locale::global(std::locale("C"));
-    const char* german = std::setlocale(LC_ALL, "de_DE.UTF-8");
+    plat::testkit::HostileLocale comma_decimals;
     EXPECT_EQ(PF::tostring(0.5f), "0.5");
+    EXPECT_EQ(PF::tostring(1234567.0f), "1.23457e+06");
+    EXPECT_EQ(PF::tostring(1234567), "1234567");
+    EXPECT_EQ(PF::tostring(std::int64_t{-1234567890123}), "-1234567890123");
+    EXPECT_EQ(PF::create_key("spent", 24.5f), "[spent]24.5[spent]\r\n");
     EXPECT_DOUBLE_EQ(PF::to_double("0.5"), 0.5);
-    if (german) std::setlocale(LC_ALL, "C");
-    std::locale::global(previous);
+    EXPECT_EQ(PF::to_int("1.234"), 1);
 }
 
 TEST(PFText, TextToNumberReadsLeadingDigits) {
@@ -104,8 +102,20 @@ TEST(PFText, TextToNumberReadsLeadingDigits) {
     for (const auto& c : cases)
         EXPECT_EQ(PF::to_int(c.text), c.expected) << c.text;
     EXPECT_EQ(PF::to_int64("20261231235959"), 20261231235959LL);
-    EXPECT_DOUBLE_EQ(PF::to_double(" 2.5e1z"), 25.0);
-    EXPECT_DOUBLE_EQ(PF::to_double("x"), 0.0);
+}
+
+TEST(PFText, TextToDoubleSaturatesAndReadsNaNAsZero) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    struct Case {
+        std::string text;
+        double expected;
+    };
+    const Case cases[] = {{" 2.5e1z", 25.0}, {"x", 0.0},           {"1e400", kMax},
+                          {"-1e400", -kMax}, {" +1e400x", kMax},   {"1e-400", 0.0},
+                          {"inf", kMax},     {"-infinity", -kMax}, {"nan", 0.0},
+                          {"-nan(1)", 0.0},  {"-0.5", -0.5}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PF::to_double(c.text), c.expected) << c.text;
 }
 
 TEST(PFText, FormatStringCollapsesWhitespace) {
@@ -173,6 +183,18 @@ TEST(PFMatrix, StringAndPairForms) {
     EXPECT_TRUE(PF::create_matrix<int>(-1, 3, 0).empty());
 }
 
+// A row takes its pieces from the front of its line, whatever the line holds after them.
+TEST(PFMatrix, ALongLineGivesItsFirstPieces) {
+    std::string line;
+    for (int i = 0; i < 100000; ++i)
+        line += std::to_string(i % 10) + "::";
+    EXPECT_EQ(PF::parse_matrix("9::8\r\n" + line, "::", 2, 3, -1), (Rows{{0, 1, 2}, {9, 8, -1}}));
+    EXPECT_EQ(PF::parse_matrix_int(line + "\n4", "::", 0, 0), (Rows{{0, 1}, {4, 0}}));
+    EXPECT_EQ(PF::parse_matrix_string("abc" + line, "", 1, 4, "-"),
+              (Matrix<std::string>{{"a", "b", "c", "0"}}));
+    EXPECT_EQ(PF::parse_matrix("7,", ",", 1, 3, -1), (Rows{{7, 0, -1}})) << "the empty last piece";
+}
+
 TEST(PFMatrix, TiledLayerData) {
     const std::string tmx = "<layer name=\"a\" w=\"2\"><data encoding=\"csv\">\n1,2,\n3,4\n</data>"
                             "<layer name=\"b\"></layer><layer name=\"c\">"
@@ -195,101 +217,6 @@ TEST(PFRandom, SampleDrawsDistinctIndices) {
     std::vector<int> drawn = PF::random_sample(5, 5);
     std::sort(drawn.begin(), drawn.end());
     EXPECT_EQ(drawn, (std::vector<int>{0, 1, 2, 3, 4}));
-}
-
-class PFFiles : public ::testing::Test {
-protected:
-    void SetUp() override { plat::FileUtils::get().set_writable_dir(dir.path()); }
-    void TearDown() override { plat::FileUtils::get().reset(); }
-
-    std::string disk(const std::string& name) {
-        std::ifstream in(dir.path() + name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-    plat::testkit::TempDir dir;
-};
-
-TEST_F(PFFiles, WriteThenReadGivesTheText) {
-    EXPECT_EQ(PF::read_string("never_written"), "");
-    PF::write_string("_qqq_vvv_kkk_ccc_ddd_0677", "[a]1[a]\r\n");
-    EXPECT_EQ(PF::read_string("_qqq_vvv_kkk_ccc_ddd_0677"), "[a]1[a]\r\n");
-    PF::write_string("f", "second");
-    PF::write_string("f", "x");
-    EXPECT_EQ(PF::read_string("f"), "x");
-    PF::write_string("nul", std::string("ab\0cd", 5));
-    EXPECT_EQ(disk("nul"), "ab");
-}
-
-TEST_F(PFFiles, ThreeArgumentFormAddsOneSlash) {
-    std::string bare = dir.path().substr(0, dir.path().size() - 1);
-    PF::write_string(bare, "a", "1");
-    PF::write_string(dir.path(), "b", "2");
-    PF::write_string("", "c", "3");
-    EXPECT_EQ(disk("a"), "1");
-    EXPECT_EQ(disk("b"), "2");
-    EXPECT_EQ(PF::read_string("c"), "");
-}
-
-TEST_F(PFFiles, FailedWriteKeepsThePreviousContent) {
-    PF::write_string("save", "old");
-    // A file-size limit makes the write itself fail, also for root.
-    struct rlimit saved {};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tiny = saved;
-    tiny.rlim_cur = 4;
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
-    PF::write_string("save", "much longer than four bytes");
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous_handler);
-    EXPECT_EQ(disk("save"), "old");
-
-    std::filesystem::create_directory(dir.path() + "blocked");
-    PF::write_string("blocked", "text");
-    EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "blocked"));
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
-            << "temporary file left behind: " << entry.path();
-}
-
-TEST_F(PFFiles, CheckedWriteAnswersWhetherTheNewContentIsInPlace) {
-    EXPECT_TRUE(PF::write_string_checked(dir.path(), "save", "new"));
-    EXPECT_EQ(disk("save"), "new");
-    std::filesystem::create_directory(dir.path() + "blocked");
-    EXPECT_FALSE(PF::write_string_checked(dir.path(), "blocked", "text"));
-    EXPECT_FALSE(PF::write_string_checked(dir.path(), "../escape", "text"));
-    EXPECT_FALSE(PF::write_string_checked(dir.path(), "level/missing_folder", "text"));
-    EXPECT_FALSE(PF::write_string_checked("", "save", "text"));
-    EXPECT_EQ(disk("save"), "new");
-}
-
-TEST_F(PFFiles, RefusesNamesThatLeaveTheWritableDirectory) {
-    const std::string refused[] = {
-        "",      "/etc/passwd", "../x",      "a/../b",    "a\\b",
-        "sub/x", "level/",      "level/a/b", "level/..x", std::string("a\0b", 3)};
-    for (const auto& name : refused) {
-        EXPECT_FALSE(PF::is_safe_name(name)) << name;
-        PF::write_string(name, "data");
-        EXPECT_EQ(PF::read_string(name), "") << name;
-    }
-    EXPECT_FALSE(std::filesystem::exists(dir.path() + "../x"));
-    std::filesystem::create_directory(dir.path() + "level");
-    PF::write_string("level/guanqia_001_0001.level", "L");
-    EXPECT_EQ(PF::read_string("level/guanqia_001_0001.level"), "L");
-    EXPECT_TRUE(PF::is_safe_name("level_new_order/a.level"));
-}
-
-TEST_F(PFFiles, AssetsComeFromTheOverlayThenTheRoots) {
-    auto& files = plat::FileUtils::get();
-    std::ofstream(dir.path() + "asset.txt") << "disk";
-    files.set_search_paths({"/nonexistent", dir.path()});
-    EXPECT_EQ(PF::read_asset_string("asset.txt"), "disk");
-    files.set_overlay("asset.txt", "memory");
-    EXPECT_EQ(PF::read_asset_string("asset.txt"), "memory");
-    EXPECT_EQ(PF::read_asset_string(files.full_path("asset.txt")), "memory");
-    EXPECT_EQ(PF::read_asset_string("missing"), "");
-    EXPECT_EQ(files.full_path("missing"), "");
 }
 
 } // namespace

@@ -187,6 +187,8 @@ TEST_F(PlayerProfileTest, DamagedNumbersReadWithinTheirRange) {
              {"99999999999999999999", "1e39", "1e300", kMax, kFloatMax, kMax},
              {"x", "nan", "-1e300", 0, 0, std::numeric_limits<std::int64_t>::min()},
              {"", "inf", "nan", 0, kFloatMax, 0},
+             {"1", "1e400", "-1e400", 1, kFloatMax, std::numeric_limits<std::int64_t>::min()},
+             {"2", "-1e400", "1e400", 2, -kFloatMax, kMax},
          }) {
         save(kProfileFile,
              item("0707", c.coins) + item("0715", c.spent) + item("0694", c.continued));

@@ -104,6 +104,7 @@ TEST_P(BoardEffectsClearTest, PlaysTheSquaresEffectsAndSounds) {
     EXPECT_TRUE(nodes_of_type(board().effect_layer, "SkeletonNode").empty());
 }
 
+// A sound the same square plays twice at once is heard once (the manager's gap between plays).
 const std::vector<ClearCase> kCases{
     {"JellyThinned",
      [](auto& b, auto& a, auto&) { b.jelly = 2, a.jelly = 1; },
@@ -175,7 +176,7 @@ const std::vector<ClearCase> kCases{
     {"MoveStaticStoneGoneGoalEqualNoThrow",
      [](auto& b, auto& a, auto&) { b = stone(2, 2), a = gone(); },
      {"particle_move_static_stone2.png 1", "particle_move_static_stone1.png 1"},
-     {kStone, kStone},
+     {kStone},
      0,
      {{TargetSlot::target_move_static_stone, 2}, {TargetSlot::count_move_static_stone, 2}}},
     {"MoveStaticStoneGonePastGoalThrows",
@@ -247,7 +248,7 @@ const std::vector<ClearCase> kCases{
     {"EggThenF",
      [](auto& b, auto& a, auto&) { b = piece(4, 11), a = gone(); },
      {"particle_egg4.png 1", "particle_f4.png 2", "push 0"},
-     {kStone, kStone}},
+     {kStone}},
     {"LuckAlone",
      [](auto& b, auto& a, auto&) { b = piece(4, 12), a = gone(); },
      {"particle_luck4.png 2", "push 0"},
@@ -293,14 +294,15 @@ TEST_F(BoardEffectsTest, ClearEffectWaitsOnlyFromATenThousandthOfASecond) {
     BoardCell before, after;
     before.jelly = 1;
     ClearRecord record;
+    auto particles = [this] { return effects().calls.calls_of("of_play_particle_other").size(); };
     record.delay = 0.00005f;
     effects().of_play_effect_clearing(GridPos(1, 1), before, after, record);
-    EXPECT_EQ(sounds().size(), 1u);
+    EXPECT_EQ(particles(), 1u);
     record.delay = 0.0001f;
     effects().of_play_effect_clearing(GridPos(1, 1), before, after, record);
-    EXPECT_EQ(sounds().size(), 1u);
+    EXPECT_EQ(particles(), 1u);
     harness.step();
-    EXPECT_EQ(sounds().size(), 2u);
+    EXPECT_EQ(particles(), 2u);
 }
 
 TEST_F(BoardEffectsTest, TriggerSkeletonIsNamedAfterItsSquare) {
@@ -332,7 +334,7 @@ TEST_F(BoardEffectsTest, BigStoneAnchorReplaysItsLayoutOnceUnderItsTag) {
     EXPECT_EQ(stone->running_action_count(), 1u);
     effects().of_play_effect_clearing(GridPos(2, 3), before, after, ClearRecord());
     EXPECT_EQ(stone->running_action_count(), 1u) << "the earlier replay is stopped";
-    EXPECT_THAT(sounds(), ElementsAreArray({kStone, kStone}));
+    EXPECT_THAT(sounds(), ElementsAreArray({kStone})); // the second within the sound's gap
 }
 
 } // namespace

@@ -1,15 +1,15 @@
-#include "platform/runtime/FileUtils.h"
 #include "platform/content/LayoutCache.h"
 #include "platform/content/LayoutLoader.h"
-#include "platform/runtime/Node.h"
 #include "platform/content/ParticleDef.h"
 #include "platform/content/ParticleSystem.h"
 #include "platform/content/Plist.h"
-#include "platform/runtime/Scene.h"
 #include "platform/content/SkeletonData.h"
 #include "platform/content/SkeletonNode.h"
 #include "platform/content/SpriteFrameCache.h"
 #include "platform/content/Timeline.h"
+#include "platform/runtime/FileUtils.h"
+#include "platform/runtime/Node.h"
+#include "platform/runtime/Scene.h"
 #include "platform/testkit/Harness.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/runtime/FileUtils.h"
 #include "platform/content/LayoutCache.h"
+#include "platform/runtime/FileUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/content/Timeline.h"
-#include "platform/runtime/FileUtils.h"
 #include "platform/content/LayoutLoader.h"
+#include "platform/runtime/FileUtils.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/Stage.h"

@@ -1,14 +1,16 @@
 #include "platform/content/Button.h"
-#include "platform/runtime/FileUtils.h"
 #include "platform/content/Menu.h"
 #include "platform/content/MenuItem.h"
 #include "platform/content/Panel.h"
+#include "platform/runtime/FileUtils.h"
 #include "platform/runtime/Scene.h"
 #include "platform/testkit/Clicks.h"
 #include "platform/testkit/Harness.h"
 #include "platform/testkit/Png.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -99,6 +101,44 @@ TEST_F(WidgetClickTest, PressPhasesAndReleaseOutside) {
     EXPECT_EQ(clicks, 0);
     using P = Widget::TouchPhase;
     EXPECT_EQ(phases, (std::vector<P>{P::began, P::moved, P::ended}));
+}
+
+// Through the harness's own touches, which check nothing first: a press and a release on
+// the button click only while it is shown and enabled all along.
+TEST_F(WidgetClickTest, TouchesOnADisabledOrHiddenButtonNeverClick) {
+    struct Case {
+        const char* what;
+        std::function<void()> before_press, before_release;
+    };
+    const auto nothing = [] {};
+    const Case cases[] = {
+        {"disabled", [this] { button->set_enabled(false); }, nothing},
+        {"hidden", [this] { button->set_visible(false); }, nothing},
+        {"in a hidden scene", [this] { h.scene()->set_visible(false); }, nothing},
+        {"disabled between press and release", nothing, [this] { button->set_enabled(false); }},
+        {"hidden between press and release", nothing, [this] { button->set_visible(false); }},
+        {"hidden scene between press and release", nothing,
+         [this] { h.scene()->set_visible(false); }},
+        {"touches off between press and release", nothing,
+         [this] { button->set_touch_enabled(false); }},
+    };
+    for (const Case& c : cases) {
+        const int counted_before = button->click_count();
+        c.before_press();
+        h.touch_down({510, 510});
+        c.before_release();
+        h.touch_up({510, 510});
+        EXPECT_EQ(clicks, 0) << c.what;
+        EXPECT_EQ(button->click_count(), counted_before) << c.what;
+        clicks = 0;
+        button->set_enabled(true);
+        button->set_visible(true);
+        button->set_touch_enabled(true);
+        h.scene()->set_visible(true);
+    }
+    h.touch_down({510, 510});
+    h.touch_up({510, 510});
+    EXPECT_EQ(clicks, 1) << "the same touches on the button as it is";
 }
 
 TEST_F(WidgetClickTest, RemovedAndAddedBackButtonStillTakesClicks) {

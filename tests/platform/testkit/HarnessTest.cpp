@@ -5,10 +5,10 @@
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/Stage.h"
 #include "platform/runtime/TouchHandler.h"
+#include "platform/testkit/HostileLocale.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <string>
 
 namespace {
@@ -108,11 +108,13 @@ TEST(HarnessQueries, DumpIgnoresTheProcessLocale) {
     Harness h;
     Node* node = Node::create();
     node->set_position(0.5f, 1234567.0f);
-    h.scene()->add_child(node);
-    const char* comma = std::setlocale(LC_ALL, "de_DE.UTF-8"); // where installed
-    const std::string dump = h.dump(node);
-    if (comma) std::setlocale(LC_ALL, "C");
-    EXPECT_EQ(dump, "Node pos=(0.5,1.23457e+06)\n");
+    h.scene()->add_child(node, 0, 12345);
+    std::string dump;
+    {
+        plat::testkit::HostileLocale comma_decimals;
+        dump = h.dump(node);
+    }
+    EXPECT_EQ(dump, "Node tag=12345 pos=(0.5,1.23457e+06)\n");
 }
 
 } // namespace
