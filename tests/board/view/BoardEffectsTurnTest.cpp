@@ -7,14 +7,9 @@ namespace {
 
 using testsupport::ClearPhaseTest;
 using testsupport::kFrame;
+using testsupport::kRowOfThree;
 
 using BoardEffectsTurnTest = ClearPhaseTest;
-
-// Three pieces of color 1 along row 0, with neighbours above and to the right.
-const std::vector<std::string> kRowOfThree = {
-    ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .",
-    ". . . . . . .", "2 3 2 3 2 3 2", "3 2 3 2 3 2 3", "1 1 1 2 3 2 3",
-};
 
 TEST_F(BoardEffectsTurnTest, ClearedPiecesPushTheirNeighboursAndTheFallWaitsForTheBounce) {
     open_board(kRowOfThree);
