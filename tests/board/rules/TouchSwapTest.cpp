@@ -364,6 +364,26 @@ TEST_F(TouchSwapTest, TimeLevelCountsDownWhileInputIsOn) {
     EXPECT_GE(sounds("qvk_sound/sound_warning.mp3"), 1u);
 }
 
+TEST_F(TouchSwapTest, ClockWarnsAtTenSecondsThenEverySecond) {
+    g->moves_total = 0;
+    g->time_total = 90;
+    g->time_left = 11;
+    harness.advance(1 + kFrame);
+    EXPECT_EQ(sounds("qvk_sound/sound_time_out.mp3"), 1u);
+    EXPECT_EQ(sounds("qvk_sound/sound_warning.mp3"), 0u);
+    harness.advance(1);
+    EXPECT_EQ(g->time_left, 9);
+    EXPECT_EQ(sounds("qvk_sound/sound_warning.mp3"), 1u);
+}
+
+TEST_F(TouchSwapTest, OneSwipePerTouchAndNoEndAfterIt) {
+    harness.touch_down(world(2, 3));
+    harness.touch_move(world(2, 3, 20, 0));
+    harness.touch_move(world(2, 3, 0, 40));
+    harness.touch_up(world(2, 3, 0, 40));
+    EXPECT_EQ(refused_swaps(), std::vector<std::string>{"(2,3) (2,4)"});
+}
+
 TEST_F(TouchSwapTest, SwipesPlayALevelToTheEnd) {
     for (int move = 0; move < 8; ++move) {
         SCOPED_TRACE(move);
