@@ -157,8 +157,8 @@ void ScriptRunner::do_game(const Words& w) {
     }
     fail("game " + what,
          "usage: game init|start LEVEL|board|hint|layer|sprites|calls|plan R1 C1 "
-         "R2 C2|clear CLASS|effect KIND ROW COL|swap R C DIR|tap R C|booster NAME|daily|tasks|"
-         "streak ...|profile|buy ROW|use-magic NAME");
+         "R2 C2|clear CLASS|effect KIND ROW COL|idle [SECONDS]|status|swap R C DIR|tap R C|"
+         "booster NAME|daily|tasks|streak ...|profile|buy ROW|use-magic NAME");
 }
 
 LayerGame* ScriptRunner::running_layer() {
