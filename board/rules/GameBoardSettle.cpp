@@ -100,8 +100,8 @@ void GameBoard::do_down_end() {
 // Recolour, wind and road: each once per move; true when a clear follows.
 bool GameBoard::of_settle_once_per_turn() {
     MatchRules& rules = *g->level_model->match_rules;
-    if (!once_per_turn[once_recolour]) {
-        once_per_turn[once_recolour] = 1;
+    if (!once_per_turn[once_recolor]) {
+        once_per_turn[once_recolor] = 1;
         recolouring = 1;
         bool changed = false;
         for (int row = 0; row < of_rows(); ++row)
@@ -270,22 +270,6 @@ void GameBoard::of_lotus_regrowth() {
     for (auto& line : model.cells)
         for (auto& cell : line)
             if (cell->is_lotus()) cell->lotus_hit = 1;
-}
-
-void GameBoard::do_finish_down_reset_screen_array(bool forced) {
-    if (layer_game) layer_game->calls.add("do_finish_down_reset_screen_array", forced ? "1" : "0");
-}
-
-void GameBoard::do_finish_fail(int reason) {
-    if (layer_game) layer_game->calls.add("do_finish_fail", std::to_string(reason));
-}
-
-void GameBoard::do_finish_time_over() {
-    if (layer_game) layer_game->calls.add("do_finish_time_over");
-}
-
-void GameBoard::do_finish_succ() {
-    if (layer_game) layer_game->calls.add("do_finish_succ");
 }
 
 bool GameBoard::is_idle() const {

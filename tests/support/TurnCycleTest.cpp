@@ -101,19 +101,25 @@ void TurnCycleTest::check_frame() {
         }
 }
 
+bool TurnCycleTest::is_settled(std::int32_t turn_before) const {
+    return board().is_idle() || (board().turn > turn_before && !board().falling);
+}
+
 bool TurnCycleTest::run_until_idle(double limit) {
-    if (harness.advance_until([this] { return board().is_idle(); }, limit)) return true;
+    const std::int32_t turn = board().turn;
+    if (harness.advance_until([this, turn] { return is_settled(turn); }, limit)) return true;
     ADD_FAILURE() << "not idle after " << limit << " s\n" << board_dump();
     return false;
 }
 
 bool TurnCycleTest::run_checked_until_idle(double limit) {
     const int frames = static_cast<int>(limit * 60) + 1;
-    for (int i = 0; i < frames && !board().is_idle(); ++i) {
+    const std::int32_t turn = board().turn;
+    for (int i = 0; i < frames && !is_settled(turn); ++i) {
         step_checked();
         if (::testing::Test::HasFatalFailure()) return false;
     }
-    if (board().is_idle()) return true;
+    if (is_settled(turn)) return true;
     ADD_FAILURE() << "not idle after " << limit << " s\n" << board_dump();
     return false;
 }

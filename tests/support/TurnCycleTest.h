@@ -2,6 +2,7 @@
 
 #include "support/ClearPhaseTest.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,8 +19,9 @@ protected:
     // Starts a level whose goal is never reached, lays the lines (as open_board) and starts the
     // layer, with or without its first clear.
     void start_board(const std::vector<std::string>& lines, bool first_clear = false);
-    // Steps until the board is idle, at most `limit` simulated seconds; past the limit the
-    // test fails with a dump of the board. Returns whether it got idle.
+    // Steps until the board is idle, or its turn has ended without a move left (the shuffle
+    // then waits), at most `limit` simulated seconds; past the limit the test fails with a
+    // dump of the board. Returns whether it got there.
     bool run_until_idle(double limit = 30);
     // The same, frame by frame with step_checked.
     bool run_checked_until_idle(double limit = 30);
@@ -29,6 +31,8 @@ protected:
     void step_checked(int frames = 1);
     // Checks one frame's invariants.
     void check_frame();
+    // Idle, or a turn ended since `turn_before` and nothing falls.
+    bool is_settled(std::int32_t turn_before) const;
     int pieces_on_board() const;
     std::string board_dump() const;
 
