@@ -57,6 +57,12 @@ public:
     // finish panel and the board.
     void of_teardown();
 
+    // Dialog actions the layer answers.
+    static constexpr int kRetryLevel = 5;
+    static constexpr int kGiveUp = 11;
+    static constexpr int kContinueLevel = 12;
+    static constexpr int kSkipLevel = 13;
+
     // Input.
     GridPos last_tap_cell{-100, -100};
     double last_tap_time = 0;
@@ -80,11 +86,6 @@ protected:
     // A layer released without its teardown (its scene replaced, a harness ending) tears down
     // here, so the board and its containers never leak.
     ~LayerGame() override;
-
-    static constexpr int kRetryLevel = 5;
-    static constexpr int kGiveUp = 11;
-    static constexpr int kContinueLevel = 12;
-    static constexpr int kSkipLevel = 13;
 
 private:
     void of_init_layout();
