@@ -213,7 +213,7 @@ public:
     double tool_round_charge = 0;
     // Pieces of colours 0, 1 and 2 cleared in the running level; with the two below, cleared
     // at level start.
-    std::array<std::int64_t, 3> cleared_colours{};
+    std::array<std::int64_t, 3> cleared_colors{};
     // Energy of the three roles (0 cat, 1 dog, 2 hamster), shown by the lower panel.
     std::array<std::int32_t, 3> role_charges{};
     // Coins the luck eggs gave; the upper panel's coin award counts on from it.

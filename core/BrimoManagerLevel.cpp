@@ -63,7 +63,7 @@ bool make_stone_part(BoardCell& square) {
 int BrimoManager::of_start(int index) {
     role_charge = 0;
     tool_round_charge = 0;
-    cleared_colours = {};
+    cleared_colors = {};
     role_charges = {};
     coin_award_start = 0;
     level_passed = false;

@@ -39,7 +39,7 @@ bool takes_footcloth(const Cell& after) {
 }
 
 // The wheel's rolling kind by the payload the move gave it (its wheel mode): 0 none, 1 line,
-// 4 bomb, 2 colour bomb, 5 fish, 3 another wheel.
+// 4 bomb, 2 color bomb, 5 fish, 3 another wheel.
 ToolKind wheel_kind(int mode) {
     static constexpr int kOffsetByMode[] = {0, 1, 3, 5, 2, 4};
     const int offset = mode >= 0 && mode < 6 ? kOffsetByMode[mode] : 0;
@@ -69,7 +69,7 @@ void GameBoard::do_clear_symbol(std::vector<GridPos>& eggs, std::vector<GridPos>
             const Cell& after = cell;
             if (before.is_goods() && after.kind == Cell::KIND_NONE) slow_clear = 1;
             if (!passed && before.kind >= 0 && before.kind <= 2)
-                ++g->cleared_colours[static_cast<std::size_t>(before.kind)];
+                ++g->cleared_colors[static_cast<std::size_t>(before.kind)];
             if (record.footcloth == 1 && takes_footcloth(after)) cell.footcloth = 1;
             vacated_at[row][col] = now;
             const std::int64_t score = of_score_square(before, after, row, col);
@@ -184,7 +184,7 @@ bool GameBoard::do_clear_symbol_add_needing(const Cell& before, const Cell& afte
     if (is_piece(before) && after.kind == Cell::KIND_NONE && !before.force_remove) {
         const GridPos at(row, col);
         ToolKind kind = TOOL_NONE;
-        int colour = before.kind;
+        int color = before.kind;
         switch (before.tool) {
         case Cell::SPECIAL_ROW:
             kind = TOOL_ROW_LINE;
@@ -201,7 +201,7 @@ bool GameBoard::do_clear_symbol_add_needing(const Cell& before, const Cell& afte
             break;
         case Cell::SPECIAL_SAME:
             kind = TOOL_SAME;
-            colour = model.of_get_same_color_random(row, col);
+            color = model.of_get_same_color_random(row, col);
             break;
         case Cell::SPECIAL_FISH:
             kind = TOOL_FISH;
@@ -215,10 +215,10 @@ bool GameBoard::do_clear_symbol_add_needing(const Cell& before, const Cell& afte
         if (kind != TOOL_NONE) {
             ToolAction& tool = model.tool_actions.emplace_back(kind);
             tool.pos1 = at;
-            tool.color = colour;
+            tool.color = color;
             if (kind == TOOL_SAME) {
-                tool.target_color = colour;
-                tool.targets = model.of_get_same_aims(colour, at, at);
+                tool.target_color = color;
+                tool.targets = model.of_get_same_aims(color, at, at);
             }
             if (record.of_has_hit(HIT_INSTANT)) tool.instant = 1;
         }
@@ -271,14 +271,14 @@ void GameBoard::do_clear_break_eggs(const std::vector<GridPos>& eggs,
     }
 }
 
-void GameBoard::do_clear_combine(Matrix<int> colour_matrix, float& pause) {
+void GameBoard::do_clear_combine(Matrix<int> color_matrix, float& pause) {
     LevelModel& model = *g->level_model;
     for (int row = 0; row < model.row_count; ++row)
         for (int col = 0; col < model.column_count; ++col) {
             const int code = model.created_specials[row][col];
             if (code <= 0) continue;
             Cell& cell = *model.cells[row][col];
-            if (!cell.of_set_tool(colour_matrix[row][col], code)) continue;
+            if (!cell.of_set_tool(color_matrix[row][col], code)) continue;
             if (passed) cell.triggered = 1;
             of_init_symbol_single(row, col);
             if (effects) effects->of_play_movie_tool_create(row, col);

@@ -17,13 +17,13 @@ using Cell = BoardCell;
 constexpr float kChargeFire = 2.5f;
 constexpr float kChargeSettle = 0.3f;
 constexpr float kMakePause = 0.5f;
-constexpr int kAnyColour = 8;
+constexpr int kAnyColor = 8;
 
 bool is_color_piece(const Cell& cell) {
     return cell.kind >= 0 && cell.kind <= Cell::KIND_COLOR_LAST;
 }
 
-// A colour piece that the clear took off its square.
+// A color piece that the clear took off its square.
 bool piece_cleared(const Cell& before, const Cell& after) {
     return before.map == 1 && is_color_piece(before) && after.kind == Cell::KIND_NONE;
 }
@@ -38,17 +38,17 @@ Matrix<int> empty_mask(const LevelModel& model) {
 
 } // namespace
 
-std::vector<GridPos> GameBoard::of_create_symbol_or_tool(int n, int colour, int tool,
+std::vector<GridPos> GameBoard::of_create_symbol_or_tool(int n, int color, int tool,
                                                          Matrix<int>& mask) {
     LevelModel& model = *g->level_model;
-    const std::vector<GridPos> squares = model.of_get_pos_create_symbol_or_tool(n, colour, mask);
+    const std::vector<GridPos> squares = model.of_get_pos_create_symbol_or_tool(n, color, mask);
     for (const GridPos& p : squares) {
         Cell& cell = *model.cells[p.row][p.col];
         if (tool > 0) {
             const int own = cell.of_get_color();
             cell.of_set_tool(own >= 0 ? own : model.of_get_rand_symbol(p.row, p.col), tool);
         } else {
-            cell.kind = colour;
+            cell.kind = color;
             cell.tool = Cell::SPECIAL_NONE;
         }
         of_init_symbol_single(p.row, p.col);
@@ -127,7 +127,7 @@ void GameBoard::do_clear_symbol_add_charge(const Cell& before, const Cell& after
     }
     const PlayerProfile* profile = g->player_profile;
     if (profile && profile->charge_on &&
-        (profile->charge_color == kAnyColour || profile->charge_color == before.kind)) {
+        (profile->charge_color == kAnyColor || profile->charge_color == before.kind)) {
         std::int32_t& charge =
             g->role_charges[static_cast<std::size_t>(PanelDown::of_role_index())];
         if (charge < INT32_MAX) ++charge;
@@ -141,7 +141,7 @@ bool GameBoard::do_clear_charge_tool() {
             Cell& block = *model.cells[row][col];
             if (!is_blocker(block, Cell::BLOCKER_CHARGE) || block.hp != 1) continue;
             const int tool = block.charge_tool;
-            const int colour = block.obstacle_color;
+            const int color = block.obstacle_color;
             block.hp = 0;
             block.kind = Cell::KIND_NONE;
             PieceSprite* piece = piece_sprites[row][col];
@@ -149,8 +149,8 @@ bool GameBoard::do_clear_charge_tool() {
                 mark->run_action(plat::act::sequence(
                     {plat::act::delay(1), plat::act::scale_to(0.1f, 1.3f),
                      plat::act::scale_to(0.1f, 1.1f), plat::act::rotate_by(1, 360)}));
-            of_run_later(kChargeFire, [this, row, col, tool, colour] {
-                do_clear_charge_screen_end(row, col, tool, colour);
+            of_run_later(kChargeFire, [this, row, col, tool, color] {
+                do_clear_charge_screen_end(row, col, tool, color);
                 of_run_later(kChargeSettle, [this, row, col] {
                     of_init_symbol_single(row, col);
                     of_clear_continue(1);
@@ -161,10 +161,10 @@ bool GameBoard::do_clear_charge_tool() {
     return false;
 }
 
-void GameBoard::do_clear_charge_screen_end(int, int, int tool, int colour) {
+void GameBoard::do_clear_charge_screen_end(int, int, int tool, int color) {
     if (tool <= 0 || !g->level_model) return;
     Matrix<int> mask = empty_mask(*g->level_model);
-    of_create_symbol_or_tool(1, colour, tool, mask);
+    of_create_symbol_or_tool(1, color, tool, mask);
 }
 
 void GameBoard::do_clear_factory_create(float& pause) {

@@ -129,7 +129,7 @@ public:
     void of_play_sound_post_do(const std::string& sound);
     // Shakes the board node after `delay`, unless the last shake is less than 2 s ago.
     void play_panel_shake(float delay);
-    // Small helpers of the turn cycle (GameBoardHelpers.cpp).
+    // Small helpers of the turn cycle (GameBoardTurnHelpers.cpp).
     void do_busy_done();
     void of_refresh_panel_charge();
     void of_reset_wind_all();
@@ -155,7 +155,7 @@ public:
                                      int col, const ClearRecord& record);
     void do_clear_break_eggs(const std::vector<GridPos>& eggs,
                              const std::vector<GridPos>& luck_eggs);
-    void do_clear_combine(Matrix<int> colour_matrix, float& pause);
+    void do_clear_combine(Matrix<int> color_matrix, float& pause);
 
     // Tool rounds (GameBoardTools.cpp): fires one round of mode 1 (ordinary), 2 (fish) or 3
     // (colour) tools, last queued first; returns how many fired.
@@ -173,7 +173,7 @@ public:
     void do_clear_bigstone_redirect_hits();
     bool do_clear_bigstone_break();
     bool do_clear_charge_tool();
-    void do_clear_charge_screen_end(int row, int col, int tool, int colour);
+    void do_clear_charge_screen_end(int row, int col, int tool, int color);
     void do_clear_factory_create(float& pause);
     void do_clear_bubble_charge(float& pause);
     void do_clear_symbol_add_charge(const BoardCell& before, const BoardCell& after, int row,
@@ -181,9 +181,9 @@ public:
     void of_covering_collect(const BoardCell& before, const BoardCell& after, int row, int col);
     bool of_covering_check_and_clear_single();
     void of_covering_reveal();
-    // Hands out up to n specials `tool` (0: plain pieces of `colour`) on squares drawn by the
+    // Hands out up to n specials `tool` (0: plain pieces of `color`) on squares drawn by the
     // level model, avoiding the mask's squares; returns the squares used.
-    std::vector<GridPos> of_create_symbol_or_tool(int n, int colour, int tool, Matrix<int>& mask);
+    std::vector<GridPos> of_create_symbol_or_tool(int n, int color, int tool, Matrix<int>& mask);
 
     // The fall (GameBoardFall.cpp): the next square a piece at (row, col) falls into, or
     // (-1, -1) when it stays. Changes no square; may draw from the random source.

@@ -42,11 +42,11 @@ void ClearPhaseTest::open_board(const std::vector<std::string>& lines) {
     open_layer();
 }
 
-ToolAction& ClearPhaseTest::queue(ToolKind kind, int row, int col, int colour) const {
+ToolAction& ClearPhaseTest::queue(ToolKind kind, int row, int col, int color) const {
     ToolAction& tool = model().tool_actions.emplace_back(kind);
     tool.pos1 = GridPos(row, col);
-    tool.color = colour;
-    tool.target_color = colour;
+    tool.color = color;
+    tool.target_color = color;
     return tool;
 }
 

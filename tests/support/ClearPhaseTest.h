@@ -26,7 +26,7 @@ protected:
     BoardCell& cell(int row, int col) const { return *g->level_model->cells[row][col]; }
     ClearRecord& record(int row, int col) const { return g->level_model->clear_records[row][col]; }
     void hit(int row, int col, int kind = HIT_MATCH) const { record(row, col).of_add_hit(kind); }
-    ToolAction& queue(ToolKind kind, int row, int col, int colour = 0) const;
+    ToolAction& queue(ToolKind kind, int row, int col, int color = 0) const;
 
     // Starts the clear phase now and lets the clock run.
     void run_clear(int swap_class = 1, double seconds = 6);
@@ -40,7 +40,7 @@ protected:
     double start = 0;
 };
 
-// A full 9 x 7 board of colours 1 to 3 without a match (top row first).
+// A full 9 x 7 board of colors 1 to 3 without a match (top row first).
 inline const std::vector<std::string> kFullBoard = {
     "1 2 3 1 2 3 1", "3 1 2 3 1 2 3", "2 3 1 2 3 1 2", "1 2 3 1 2 3 1", "3 1 2 3 1 2 3",
     "2 3 1 2 3 1 2", "1 2 3 1 2 3 1", "3 1 2 3 1 2 3", "2 3 1 2 3 1 2",

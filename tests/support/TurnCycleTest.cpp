@@ -3,6 +3,7 @@
 #include "board/view/GameBoardDump.h"
 #include "board/view/PieceSprite.h"
 #include "core/BrimoManager.h"
+#include "level/LevelModelDump.h"
 #include "level/LevelTestText.h"
 #include "platform/runtime/Node.h"
 
@@ -21,6 +22,28 @@ bool shows_piece(const BoardCell& cell) {
 
 } // namespace
 
+std::string board_dump(const GameBoard& board) {
+    std::ostringstream out;
+    LevelModelDump::of_write(out, "level", *g->level_model);
+    GameBoardDump::of_write(out, board);
+    out << "locked " << int(board.locked) << " falling " << int(board.falling) << " chains "
+        << board.clear_chains << " busy " << board.busy << " pending "
+        << (board.board_node ? board.board_node->running_action_count() : 0) << "\n";
+    return out.str();
+}
+
+bool is_board_settled(const GameBoard& board, std::int32_t turn_before) {
+    return board.is_idle() || (board.turn > turn_before && !board.falling);
+}
+
+bool run_board_until_idle(plat::testkit::Harness& harness, const GameBoard& board, double limit) {
+    const std::int32_t turn = board.turn;
+    if (harness.advance_until([&board, turn] { return is_board_settled(board, turn); }, limit))
+        return true;
+    ADD_FAILURE() << "not idle after " << limit << " s\n" << board_dump(board);
+    return false;
+}
+
 void TurnCycleTest::start_board(const std::vector<std::string>& lines, bool first_clear) {
     if (layer) layer->remove_from_parent();
     layer = nullptr;
@@ -35,23 +58,42 @@ void TurnCycleTest::start_board(const std::vector<std::string>& lines, bool firs
     layer->of_start();
 }
 
+void TurnCycleTest::open_turn(const std::vector<std::string>& lines) {
+    start_board(lines);
+    for (int col = 0; col < model().column_count; ++col)
+        cell(model().row_count - 1, col).is_new = 0;
+    board().locked = 1;
+    start = harness.now();
+}
+
+void TurnCycleTest::make_bug(int row, int col) const {
+    BoardCell& c = cell(row, col);
+    c.kind = BoardCell::KIND_STONE;
+    c.stone_type = BoardCell::STONE_GHOST;
+    c.stone_layers = 1;
+    board().of_init_symbol_single(row, col);
+}
+
+void TurnCycleTest::make_blocker(int row, int col, int sub_kind, int hp) const {
+    BoardCell& c = cell(row, col);
+    c.kind = BoardCell::KIND_BLOCKER;
+    c.sub_kind = sub_kind;
+    c.hp = hp;
+    board().of_init_symbol_single(row, col);
+}
+
+std::vector<std::string> bottom_rows(const std::vector<std::string>& rows, const char* above) {
+    std::vector<std::string> lines(9 - rows.size(), above);
+    lines.insert(lines.end(), rows.begin(), rows.end());
+    return lines;
+}
+
 int TurnCycleTest::pieces_on_board() const {
     int n = 0;
     for (const auto& line : model().cells)
         for (const auto& cell : line)
             if (cell->map == 1 && cell->kind != BoardCell::KIND_NONE) ++n;
     return n;
-}
-
-std::string TurnCycleTest::board_dump() const {
-    std::ostringstream out;
-    for (const std::string& line : model_text())
-        out << line << "\n";
-    GameBoardDump::of_write(out, board());
-    out << "locked " << int(board().locked) << " falling " << int(board().falling) << " chains "
-        << board().clear_chains << " busy " << board().busy << " pending "
-        << (board().board_node ? board().board_node->running_action_count() : 0) << "\n";
-    return out.str();
 }
 
 void TurnCycleTest::step_checked(int frames) {
@@ -102,14 +144,11 @@ void TurnCycleTest::check_frame() {
 }
 
 bool TurnCycleTest::is_settled(std::int32_t turn_before) const {
-    return board().is_idle() || (board().turn > turn_before && !board().falling);
+    return is_board_settled(board(), turn_before);
 }
 
 bool TurnCycleTest::run_until_idle(double limit) {
-    const std::int32_t turn = board().turn;
-    if (harness.advance_until([this, turn] { return is_settled(turn); }, limit)) return true;
-    ADD_FAILURE() << "not idle after " << limit << " s\n" << board_dump();
-    return false;
+    return run_board_until_idle(harness, board(), limit);
 }
 
 bool TurnCycleTest::run_checked_until_idle(double limit) {

@@ -55,7 +55,7 @@ TEST_F(ClearCellsTest, ClearedSquareCountsGoalsScoreAndTime) {
     EXPECT_EQ(score, g->level_targets->of_get(TargetSlot::turn_score));
     EXPECT_GE(score, 40); // the combo's 20 per level
     EXPECT_EQ(g->level_targets->of_get(TargetSlot::cleared_count), 1);
-    EXPECT_EQ(g->cleared_colours[2], 1); // colour 2 stood there
+    EXPECT_EQ(g->cleared_colors[2], 1); // color 2 stood there
     const auto adding = board().effects->calls.calls_of("of_play_score_adding");
     ASSERT_EQ(adding.size(), 1u);
     EXPECT_EQ(adding[0].args, "(3,3) " + std::to_string(score) + " 1");
@@ -120,7 +120,7 @@ TEST_F(ClearCellsTest, SquareRulesByRecord) {
          [this] {
              EXPECT_EQ(g->time_left, 15);
              EXPECT_EQ(g->moves_left, 8);
-             EXPECT_EQ(sounds_of("qvk_sound/sound_starshow.mp3"), 2u);
+             EXPECT_EQ(sounds_of("qvk_sound/sound_starshow.mp3"), 1u); // one within the gap
          }},
         {"eggs hatch, but not after an instant hit",
          [this] {
@@ -213,7 +213,7 @@ TEST_F(ClearCellsTest, ClearedSpecialsQueueTheirTools) {
     }
 }
 
-TEST_F(ClearCellsTest, ClearedColourBombAimsAtAColourOfTheBoard) {
+TEST_F(ClearCellsTest, ClearedColorBombAimsAtAColorOfTheBoard) {
     cell(3, 3) = BoardCell();
     cell(3, 3).kind = BoardCell::KIND_SPECIAL;
     cell(3, 3).tool = BoardCell::SPECIAL_SAME;
@@ -280,6 +280,7 @@ TEST_F(ClearCellsTest, ComboSoundOncePerCountCappedAtFiveAndBoxSoundAtZero) {
         hit(3, col);
         clear_cells();
         model().clear_records[3][col].of_reset();
+        harness.advance(0.2); // past the sounds' minimum gap
     };
     plain_clear(2, 0);
     plain_clear(2, 1); // same count: nothing
@@ -323,8 +324,8 @@ TEST_F(ClearCellsTest, SpecialsMadeOncePassedAreTriggered) {
     EXPECT_EQ(cell(3, 3).bomb_state, BoardCell::BOMB_FRESH);
     EXPECT_TRUE(cell(3, 3).triggered);
     EXPECT_TRUE(cell(5, 5).triggered);
-    EXPECT_FLOAT_EQ(pause, 0.33f); // nothing below is free: neither falls
-    EXPECT_EQ(sounds_of("qvk_sound/sound_create.mp3"), 2u);
+    EXPECT_FLOAT_EQ(pause, 0.33f);                          // nothing below is free: neither falls
+    EXPECT_EQ(sounds_of("qvk_sound/sound_create.mp3"), 1u); // once within the sounds' gap
     EXPECT_EQ(board().effects->calls.calls_of("of_play_movie_tool_create").size(), 2u);
 }
 

@@ -16,7 +16,7 @@ using testsupport::kFullBoard;
 
 using ClearDriverTest = ClearPhaseTest;
 
-// Three pieces of colour 1 along row 0, planned as a plain match.
+// Three pieces of color 1 along row 0, planned as a plain match.
 const std::vector<std::string> kRowOfThree = {
     ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .",
     ". . . . . . .", "2 3 2 3 2 3 2", "3 2 3 2 3 2 3", "1 1 1 2 3 2 3",
@@ -112,7 +112,7 @@ TEST_F(ClearDriverTest, BombWithLineFiresTwiceInBothOrientationsThenLeaves) {
     }
 }
 
-TEST_F(ClearDriverTest, SameColourRoundWaitsAndIgnoresACallFromElsewhere) {
+TEST_F(ClearDriverTest, SameColorRoundWaitsAndIgnoresACallFromElsewhere) {
     open_board(kRowOfThree);
     queue(TOOL_SAME, 0, 0, 2);
     start = harness.now();
@@ -125,13 +125,13 @@ TEST_F(ClearDriverTest, SameColourRoundWaitsAndIgnoresACallFromElsewhere) {
     expect_times(down_starts(), {2.03});
     EXPECT_EQ(board().same_pending, 0);
     for (int col : {0, 2, 4, 6})
-        EXPECT_EQ(cell(2, col).kind, -1) << col; // colour 2 of row 2
+        EXPECT_EQ(cell(2, col).kind, -1) << col; // color 2 of row 2
 }
 
 TEST_F(ClearDriverTest, FishRoundRenewsEveryTargetBeforeAnyFishFires) {
     open_board(kFullBoard);
     queue(TOOL_FISH, 1, 0, 0).count = 2;
-    queue(TOOL_FISH, 1, 6, 0); // colour 0: it still hits one square
+    queue(TOOL_FISH, 1, 6, 0); // color 0: it still hits one square
     run_clear();
     expect_times(clear_calls(), {0, 1.1});
     const auto markers = effect_times("of_create_fish_active");

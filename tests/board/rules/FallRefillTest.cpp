@@ -8,16 +8,13 @@
 
 namespace {
 
+using testsupport::bottom_rows;
 using testsupport::TurnCycleTest;
 
 constexpr double kFrame = 1.0 / 60;
 
-// Nine lines of seven squares, top row first: the given bottom rows under rows not in play.
-std::vector<std::string> bottom_rows(const std::vector<std::string>& rows) {
-    std::vector<std::string> lines(9 - rows.size(), "# # # # # # #");
-    lines.insert(lines.end(), rows.begin(), rows.end());
-    return lines;
-}
+// Rows not in play above the bottom rows of a fixture.
+constexpr const char* kOff = "# # # # # # #";
 
 class FallRefillTest : public TurnCycleTest {
 protected:
@@ -64,7 +61,7 @@ TEST_F(FallRefillTest, PiecesComeToRestWhereTheFallLeadsThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        start_fall(bottom_rows(c.rows), c.setup);
+        start_fall(bottom_rows(c.rows, kOff), c.setup);
         ASSERT_TRUE(run_checked_until_idle(10));
         EXPECT_TRUE(holds(c.to.row, c.to.col, 1));
         EXPECT_TRUE(cell(c.from.row, c.from.col).is_space());
@@ -77,10 +74,11 @@ TEST_F(FallRefillTest, PiecesComeToRestWhereTheFallLeadsThem) {
 }
 
 TEST_F(FallRefillTest, PortalPassStartsOneRowAboveTheExit) {
-    start_fall(bottom_rows({"# 1 # # # # #", "# # # # # # #", "# # # # . # #", "# # # # K # #"}),
-               [this] {
-                   cell(3, 1).from = {{1, 4}};
-               });
+    start_fall(
+        bottom_rows({"# 1 # # # # #", "# # # # # # #", "# # # # . # #", "# # # # K # #"}, kOff),
+        [this] {
+            cell(3, 1).from = {{1, 4}};
+        });
     step_checked();
     ASSERT_TRUE(holds(1, 4, 1));
     const PieceSprite* piece = piece_at(1, 4);
@@ -94,7 +92,7 @@ TEST_F(FallRefillTest, PortalPassStartsOneRowAboveTheExit) {
 // A square emptied 0.25 s ago: a resting piece waits for 0.3 s, a falling one for 0.2 s.
 TEST_F(FallRefillTest, RecentlyEmptiedSquareWaitsLongerForARestingPiece) {
     double emptied = 0;
-    start_fall(bottom_rows({"# 1 # # # # #", "# . # # # # #"}), [this, &emptied] {
+    start_fall(bottom_rows({"# 1 # # # # #", "# . # # # # #"}, kOff), [this, &emptied] {
         emptied = harness.now() - 0.25;
         board().vacated_at[0][1] = emptied;
     });
@@ -109,11 +107,12 @@ TEST_F(FallRefillTest, RecentlyEmptiedSquareWaitsLongerForARestingPiece) {
 
 TEST_F(FallRefillTest, FallingPieceEntersASquareEmptiedAQuarterSecondAgo) {
     double emptied = 0;
-    start_fall(bottom_rows({"# 1 # # # # #", "# . # # # # #", "# . # # # # #"}), [this, &emptied] {
-        // The piece reaches (1, 1) about 0.13 s from now.
-        emptied = harness.now() - 0.12;
-        board().vacated_at[0][1] = emptied;
-    });
+    start_fall(bottom_rows({"# 1 # # # # #", "# . # # # # #", "# . # # # # #"}, kOff),
+               [this, &emptied] {
+                   // The piece reaches (1, 1) about 0.13 s from now.
+                   emptied = harness.now() - 0.12;
+                   board().vacated_at[0][1] = emptied;
+               });
     bool landed_early = false;
     while (!holds(0, 1, 1) && harness.now() < emptied + 2) {
         step_checked();
@@ -126,10 +125,11 @@ TEST_F(FallRefillTest, FallingPieceEntersASquareEmptiedAQuarterSecondAgo) {
 
 TEST_F(FallRefillTest, BlockedFallingPieceKeepsFallingWithoutLanding) {
     double emptied = 0;
-    start_fall(bottom_rows({"# 1 # # # # #", "# . # # # # #", "# . # # # # #"}), [this, &emptied] {
-        emptied = harness.now() + 0.05;
-        board().vacated_at[0][1] = emptied;
-    });
+    start_fall(bottom_rows({"# 1 # # # # #", "# . # # # # #", "# . # # # # #"}, kOff),
+               [this, &emptied] {
+                   emptied = harness.now() + 0.05;
+                   board().vacated_at[0][1] = emptied;
+               });
     bool held = false;
     while (!holds(0, 1, 1) && harness.now() < emptied + 2) {
         step_checked();
@@ -162,7 +162,7 @@ TEST_F(FallRefillTest, NewPieceStartsOneRowAboveItsSpawner) {
 }
 
 TEST_F(FallRefillTest, FallIsFrozenWhileBusyOrArrowsFly) {
-    const auto lines = bottom_rows({"# 1 # # # # #", "# . # # # # #"});
+    const auto lines = bottom_rows({"# 1 # # # # #", "# . # # # # #"}, kOff);
     for (const bool busy : {true, false}) {
         SCOPED_TRACE(busy ? "busy" : "arrows");
         restart();

@@ -20,13 +20,13 @@ protected:
         g->player_profile->charge_on = false;
         open_board(kFullBoard);
     }
-    void blocker(int row, int col, int sub, int hp, int colour = -1) const {
+    void blocker(int row, int col, int sub, int hp, int color = -1) const {
         BoardCell& b = cell(row, col);
         b = BoardCell();
         b.kind = BoardCell::KIND_BLOCKER;
         b.sub_kind = sub;
         b.hp = hp;
-        b.obstacle_color = colour;
+        b.obstacle_color = color;
     }
     void clear_cells() const {
         std::vector<GridPos> eggs, luck;
@@ -40,15 +40,15 @@ protected:
                 if (test(cell(row, col))) ++n;
         return n;
     }
-    int pieces_of(int colour) const {
-        return count_where([colour](const BoardCell& c) { return c.kind == colour; });
+    int pieces_of(int color) const {
+        return count_where([color](const BoardCell& c) { return c.kind == color; });
     }
     int specials(int tool) const {
         return count_where([tool](const BoardCell& c) { return c.kind >= 0 && c.tool == tool; });
     }
 };
 
-TEST_F(ObstacleFeedTest, HitFactoryMakesOnePieceOfItsColourAtThePhaseEnd) {
+TEST_F(ObstacleFeedTest, HitFactoryMakesOnePieceOfItsColorAtThePhaseEnd) {
     blocker(4, 3, BoardCell::BLOCKER_FACTORY, 2, 0);
     const int before = pieces_of(0);
     hit(4, 3);
@@ -67,7 +67,7 @@ TEST_F(ObstacleFeedTest, HitFactoryMakesOnePieceOfItsColourAtThePhaseEnd) {
     EXPECT_EQ(pieces_of(0), before + 2);
 }
 
-TEST_F(ObstacleFeedTest, FactoryOfNoColourMakesNothing) {
+TEST_F(ObstacleFeedTest, FactoryOfNoColorMakesNothing) {
     blocker(4, 3, BoardCell::BLOCKER_FACTORY, 2, -1);
     hit(4, 3);
     run_clear();
@@ -75,18 +75,18 @@ TEST_F(ObstacleFeedTest, FactoryOfNoColourMakesNothing) {
     EXPECT_NEAR(down_starts().at(0), 0.33, kFrame);
 }
 
-TEST_F(ObstacleFeedTest, ChargeBlockTakesClearsOfItsColourDownToOne) {
+TEST_F(ObstacleFeedTest, ChargeBlockTakesClearsOfItsColorDownToOne) {
     blocker(4, 3, BoardCell::BLOCKER_CHARGE, 3, 1);
     cell(4, 3).charge_tool = BoardCell::SPECIAL_COL;
-    hit(4, 2); // colour 2 next to it: not its colour
+    hit(4, 2); // color 2 next to it: not its color
     clear_cells();
     EXPECT_EQ(cell(4, 3).hp, 3);
-    hit(4, 4); // colour 1
+    hit(4, 4); // color 1
     hit(2, 3); // not a neighbour
     clear_cells();
     EXPECT_EQ(cell(4, 3).hp, 2);
-    hit(5, 3); // colour 1 again
-    hit(3, 3); // colour 1 below
+    hit(5, 3); // color 1 again
+    hit(3, 3); // color 1 below
     clear_cells();
     EXPECT_EQ(cell(4, 3).hp, 1); // never below 1
     const int lines = specials(BoardCell::SPECIAL_COL);
@@ -98,7 +98,7 @@ TEST_F(ObstacleFeedTest, ChargeBlockTakesClearsOfItsColourDownToOne) {
     EXPECT_EQ(clear_calls().size(), 1u);
 }
 
-TEST_F(ObstacleFeedTest, AnyColourChargeBlockTakesEveryColour) {
+TEST_F(ObstacleFeedTest, AnyColorChargeBlockTakesEveryColor) {
     blocker(4, 3, BoardCell::BLOCKER_CHARGE, 4, -1);
     hit(4, 2);
     hit(4, 4);
@@ -127,12 +127,12 @@ TEST_F(ObstacleFeedTest, RoleEnergyAtTheTargetPlacesTheChargeTool) {
     EXPECT_EQ(layer->panel_down->calls.calls_of("of_refresh_charge").back().args, "0/35");
 }
 
-TEST_F(ObstacleFeedTest, RoleEnergyCountsOnlyItsColourWhileOn) {
+TEST_F(ObstacleFeedTest, RoleEnergyCountsOnlyItsColorWhileOn) {
     PlayerProfile& profile = *g->player_profile;
     profile.charge_on = true;
     profile.charge_color = 2;
-    hit(0, 0); // colour 2
-    hit(0, 1); // colour 3
+    hit(0, 0); // color 2
+    hit(0, 1); // color 3
     clear_cells();
     EXPECT_EQ(g->role_charges[0], 1);
     profile.charge_on = false;
