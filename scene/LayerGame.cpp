@@ -34,6 +34,10 @@ constexpr const char* kGoonBomb = "goon_bomb";
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseTime = 0.3f;
 constexpr float kGiveUpWait = 0.1f;
+constexpr float kClockTick = 1.0f;
+constexpr std::int64_t kTimeOutSecond = 10;
+constexpr const char* kSoundTimeOut = "qvk_sound/sound_time_out.mp3";
+constexpr const char* kSoundWarning = "qvk_sound/sound_warning.mp3";
 constexpr std::int64_t kContinueMoves = 5;
 constexpr std::int64_t kContinueSeconds = 21;
 
@@ -98,9 +102,31 @@ void LayerGame::of_start() {
     started = 1;
     input_on = 1;
     if (plat::Node* panel = find("panel_game")) panel->set_visible(true);
+    of_arm_clock();
     schedule_update();
     // The first clear settles the board and ends in the first end-of-turn check.
     if (board && g->pub_layergame_doclear_first) board->do_clear(0);
+}
+
+void LayerGame::of_arm_clock() {
+    run_action(act::sequence({act::delay(kClockTick), act::call([this] { of_timing(); })}));
+}
+
+void LayerGame::of_timing() {
+    of_arm_clock();
+    if (g->tracker) ++g->tracker->level_seconds;
+    if (!input_on || g->time_total < 1) return;
+    --g->time_left;
+    ++g->time_used;
+    if (panel_up) panel_up->of_refresh_moves_and_time();
+    if (g->time_left <= 0) {
+        g->time_left = 0;
+        input_on = 0;
+        if (board) board->do_finish_time_over();
+        return;
+    }
+    if (g->time_left == kTimeOutSecond) g->play_sound(kSoundTimeOut);
+    if (g->time_left < kTimeOutSecond) g->play_sound(kSoundWarning);
 }
 
 void LayerGame::of_show_praise_word() {

@@ -32,8 +32,12 @@ public:
     bool init() override;
     const char* type_name() const override { return "LayerGame"; }
 
-    // The level starts: "panel_game" shows, input is on and the per-frame update runs.
+    // The level starts: "panel_game" shows, input is on, the clock and the per-frame update
+    // run.
     void of_start();
+    // The one-second clock: re-arms itself; while input is on a time level loses a second,
+    // and at 0 input goes off and the board's time over runs.
+    void of_timing();
     void update(float dt) override;
     // A praise word after a big turn.
     void of_show_praise_word();
@@ -90,6 +94,7 @@ protected:
 private:
     void of_init_layout();
     void of_init_buttons();
+    void of_arm_clock();
     void of_continue_level();
     void of_tap_continue_award();
     bool closed = false;
