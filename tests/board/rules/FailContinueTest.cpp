@@ -20,9 +20,10 @@ class FailContinueTest : public TurnCycleTest {
 protected:
     bool offered() const { return layer->child_by_name(DialogContinue::kName) != nullptr; }
     std::size_t calls(const std::string& name) const { return layer->calls.calls_of(name).size(); }
-    // A time level of 90 s on the full board.
+    // A time level of 90 s on the full board, its clock held (input off).
     void start_time_board() {
         start_board(kFullBoard);
+        layer->input_on = 0;
         g->moves_total = g->moves_left = 0;
         g->time_total = 90;
         g->time_left = 0;
@@ -180,7 +181,8 @@ TEST_F(FailContinueTest, APollPendingAtATimerBombFailureStops) {
     EXPECT_LE(polls, 2u);
     layer->doDialogAction(nullptr, LayerGame::kContinueLevel);
     EXPECT_EQ(g->time_left, 21);
-    harness.advance(3);
+    harness.advance(3); // the clock counts down again: 18 s left
+    EXPECT_EQ(g->time_left, 18);
     EXPECT_EQ(layer->calls.calls_of("do_finish_fail").size(), 1u);
     EXPECT_EQ(layer->calls.calls_of("do_finish_time_over").size(), polls);
     EXPECT_EQ(board().time_over, 0);
