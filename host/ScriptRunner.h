@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@ namespace plat::testkit {
 class Harness;
 }
 
+class DialogActionListener;
 class LayerGame;
 
 namespace host {
@@ -81,6 +83,8 @@ private:
     // The turn state's fields by name, in the order "game status" prints them.
     static std::vector<std::pair<std::string, std::string>> turn_status(const LayerGame& layer);
     void expect_status(const std::string& field, const std::string& value);
+    // The level layer recorded a call of that name (or none).
+    void expect_layer_call(const std::string& name, bool called);
     // The activity states: the daily record, the star tasks and boxes, the winning streak
     // (ScriptRunnerProgress.cpp).
     void do_game_progress(const Words& w);
@@ -89,6 +93,8 @@ private:
     void do_ad(const Words& w);
     // Dialogs, banners, overlays and the manager's screen services (ScriptRunnerUi.cpp).
     void do_ui(const Words& w);
+    // The menus' dialogs over the running scene (ScriptRunnerMenu.cpp).
+    void do_menu(const Words& w);
 
     plat::testkit::Harness& harness_;
     std::ostream& out_;
@@ -97,6 +103,8 @@ private:
     std::string line_; // the line being run, for messages
     int passed_ = 0;
     int failed_ = 0;
+    // Hears the menus' dialogs opened by "menu" lines; made by the first of them.
+    std::shared_ptr<DialogActionListener> menu_listener_;
 };
 
 } // namespace host

@@ -78,4 +78,12 @@ void ScriptRunner::expect_status(const std::string& field, const std::string& va
     fail(what, "fields: locked falling turn moves seconds score goals passed failed ended");
 }
 
+void ScriptRunner::expect_layer_call(const std::string& name, bool called) {
+    const std::string what = std::string("expect ") + (called ? "call " : "no-call ") + name;
+    LayerGame* layer = running_layer();
+    if (!layer) return fail(what, "no level layer (game layer)");
+    const std::size_t n = layer->calls.calls_of(name).size();
+    expect((n > 0) == called, what, std::to_string(n) + " calls");
+}
+
 } // namespace host

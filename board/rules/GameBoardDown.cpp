@@ -117,9 +117,10 @@ void GameBoard::update_downing_step1() {
             }
             if (!cell.can_move()) continue;
             if (!piece) of_init_symbol_single(row, col);
-            // A piece without a sprite falls to its resting square at once.
+            // A piece without a sprite falls on at once, at most once over each square (portals
+            // may lead back).
             GridPos at(row, col);
-            for (;;) {
+            for (int steps = model.row_count * model.column_count; steps > 0; --steps) {
                 const GridPos to = dd_find_pos_to(at.row, at.col);
                 PieceSprite* sprite = piece_sprites[at.row][at.col];
                 if (!model.is_inside(to.row, to.col)) {

@@ -56,9 +56,13 @@ void GameBoard::of_settle_clear_after(float seconds) {
 // Clears after the delay, watching whether that clear changes the board at all: a clear that
 // does not keeps its step from running again in this turn.
 void GameBoard::of_settle_guarded_clear(SettleGuard guard, float seconds) {
+    of_settle_guard_start(guard);
+    of_settle_clear_after(seconds);
+}
+
+void GameBoard::of_settle_guard_start(SettleGuard guard) {
     guarded_step = guard;
     guarded_cells = snapshot(*g->level_model);
-    of_settle_clear_after(seconds);
 }
 
 void GameBoard::of_settle_guard_check() {
@@ -88,8 +92,7 @@ void GameBoard::do_down_end() {
     if (!settle_skipped[guard_mushroom] && model->do_clear_mushroom_group())
         return of_settle_guarded_clear(guard_mushroom, kStepDelay);
     if (!settle_skipped[guard_cake] && model->of_find_stone_square()) {
-        guarded_step = guard_cake;
-        guarded_cells = snapshot(*model);
+        of_settle_guard_start(guard_cake);
         return do_cake_bomb_blast();
     }
     if (of_settle_chocolate_and_more()) return;

@@ -189,7 +189,7 @@ public:
     // (-1, -1) when it stays. Changes no square; may draw from the random source.
     GridPos dd_find_pos_to(int row, int col) const;
 
-    // ===== Fall, settle step and end of turn (board/rules/GameBoardDown*.cpp,
+    // ===== Fall, settle step and end of turn (board/rules/GameBoardDown.cpp,
     // GameBoardSettle.cpp, GameBoardTurnSteps.cpp) =====
 
     // The frame step of the fall; update_downing is the same entry.
@@ -306,7 +306,7 @@ private:
     void of_shuffle_exchange(GridPos a, GridPos b);
     void of_finish_match_or_end(float clear_wait);
 
-    // Fall, settle and turn-step helpers (board/rules/GameBoardDown*.cpp,
+    // Fall, settle and turn-step helpers (board/rules/GameBoardDown.cpp,
     // GameBoardSettle.cpp, GameBoardTurnSteps.cpp).
     void of_down_start_when_free();
     void of_clear_continue(int swap_class);
@@ -317,6 +317,7 @@ private:
     void of_mid_fall_check(int ended);
     void of_settle_clear_after(float seconds);
     void of_settle_guarded_clear(SettleGuard guard, float seconds);
+    void of_settle_guard_start(SettleGuard guard);
     void of_settle_guard_check();
     bool of_settle_once_per_turn();
     bool of_settle_chocolate_and_more();
