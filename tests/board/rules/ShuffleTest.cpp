@@ -177,7 +177,9 @@ TEST_F(ShuffleTest, FindsTheFirstLineAndTheFirstColourOfThree) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(board().find_3_cells_near(c.cells), c.line);
-        if (!c.same.empty()) EXPECT_EQ(board().find_3_cells_same_color(c.cells), c.same);
+        if (!c.same.empty()) {
+            EXPECT_EQ(board().find_3_cells_same_color(c.cells), c.same);
+        }
     }
 }
 
