@@ -59,6 +59,7 @@ TEST_F(FailContinueTest, EachReasonShowsItsWordAndLeadsOn) {
         SCOPED_TRACE(c.reason);
         restart();
         start_board(kFullBoard);
+        const double failed_at = harness.now();
         board().do_finish_fail(c.reason);
         board().do_finish_fail(FAIL_NO_MOVES); // a second request is ignored
         for (const std::string& word : words)
@@ -75,10 +76,14 @@ TEST_F(FailContinueTest, EachReasonShowsItsWordAndLeadsOn) {
                       DialogContinue::kZOrder);
             continue;
         }
-        harness.advance(1.85);
-        EXPECT_EQ(calls("do_finish_end"), 0u);
-        harness.advance(0.2);
+        ASSERT_TRUE(harness.advance_until([this] { return board().end_done == 1; }, 3));
+        EXPECT_NEAR(harness.now() - failed_at, 3, kFrame);
         EXPECT_EQ(calls("do_finish_end"), 1u);
+        // The failed level restarts on the next frames, on a fresh layer.
+        harness.step();
+        harness.step();
+        layer = dynamic_cast<LayerGame*>(harness.find("layer_game_current"));
+        ASSERT_NE(layer, nullptr);
     }
 }
 
