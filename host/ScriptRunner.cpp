@@ -50,7 +50,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"echo", 0, kAny, &ScriptRunner::do_echo, "echo TEXT...", false},
         {"game", 1, 5, &ScriptRunner::do_game,
          "game init|start LEVEL|board|hint|layer|sprites|calls|plan R1 C1 R2 C2|clear CLASS|effect "
-         "KIND ROW COL|swap R C up|down|left|right|tap R C|booster NAME|idle "
+         "KIND ROW COL|swap R C up|down|left|right|tap R C|booster NAME|answer CODE|win|idle "
          "[SECONDS]|status|daily|tasks|streak [start|fail|pass LEVEL]|profile|buy ROW|use-magic "
          "NAME"},
         {"track", 1, kAny, &ScriptRunner::do_track, "track EVENT [ARG...]"},

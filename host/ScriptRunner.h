@@ -81,6 +81,8 @@ private:
     // "game swap", "game tap" and "game booster": a finger on the level layer, a booster
     // chosen as the lower panel's button does (ScriptRunnerTouch.cpp).
     void do_game_touch(const Words& w, LayerGame& layer);
+    // "game answer CODE" and "game win" (ScriptRunnerFinish.cpp).
+    void do_game_finish(const Words& w, LayerGame& layer);
     // The turn state's fields by name, in the order "game status" prints them.
     static std::vector<std::pair<std::string, std::string>> turn_status(const LayerGame& layer);
     void expect_status(const std::string& field, const std::string& value);
