@@ -62,6 +62,7 @@ public:
     BoardEffects* effects = nullptr;        // owned
     plat::Node* board_node = nullptr;       // "panel_game": the runner of every delayed step
     double last_big_shake = 0;              // clock seconds of the last board shake
+    std::int32_t coin_flights = 0;          // coin flights of this board; staggers their starts
     plat::Vec2 origin;                      // lower-left corner of square (0, 0) in the board node
     std::array<float, 2> cell_size{0, 0};   // width and height, always equal
     std::array<float, 2> piece_scale{0, 0}; // cell size / 128 per axis
