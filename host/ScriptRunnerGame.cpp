@@ -38,12 +38,6 @@ bool has_playable_square(const LevelModel& model) {
     return !model.of_collect([](const BoardCell& s, const GridPos&) { return s.map == 1; }).empty();
 }
 
-// The level layer of the running scene; null when none runs.
-LayerGame* running_layer() {
-    plat::Scene* scene = plat::Stage::get().running_scene();
-    return scene ? dynamic_cast<LayerGame*>(scene->find("layer_game_current")) : nullptr;
-}
-
 std::string number_text(float value) {
     std::ostringstream text;
     text << value;
@@ -105,14 +99,8 @@ void ScriptRunner::do_game(const Words& w) {
         return do_game_progress(w);
     if (!g->level_model) return fail("game " + what, "no level started");
     if (what == "board" && w.size() == 1) {
-        std::ostringstream text;
-        const std::string title = "level " + std::to_string(g->current_level);
-        LevelModelDump::of_write(text, title, *g->level_model);
-        // A level played over a hidden under-layer shows that board too.
-        if (g->hidden_model && has_playable_square(*g->hidden_model))
-            LevelModelDump::of_write(text, title + " (hidden)", *g->hidden_model);
         say("game board");
-        out_ << text.str();
+        write_game_board();
         return;
     }
     if (what == "hint" && w.size() == 1) {
@@ -134,10 +122,11 @@ void ScriptRunner::do_game(const Words& w) {
     }
     LayerGame* layer = running_layer();
     const bool on_board = what == "sprites" || what == "calls" || what == "plan" ||
-                          what == "clear" || what == "effect";
+                          what == "clear" || what == "effect" || what == "idle" || what == "status";
     if (on_board && (!layer || !layer->board))
         return fail("game " + what, "no level layer (game layer)");
     if (what == "plan" || what == "clear") return do_game_turn(w, *layer);
+    if (what == "idle" || what == "status") return do_game_settle(w, *layer);
     if (what == "sprites" && w.size() == 1) {
         say("game sprites");
         GameBoardDump::of_write(out_, *layer->board);
@@ -165,8 +154,23 @@ void ScriptRunner::do_game(const Words& w) {
                    "): " + std::to_string(layer->board->arrows_in_flight) + " arrows in flight");
     }
     fail("game " + what, "usage: game init|start LEVEL|board|hint|layer|sprites|calls|plan R1 C1 "
-                         "R2 C2|clear CLASS|effect KIND ROW COL|daily|tasks|streak ...|profile|buy "
-                         "ROW|use-magic NAME");
+                         "R2 C2|clear CLASS|effect KIND ROW COL|idle [SECONDS]|status|daily|"
+                         "tasks|streak ...|profile|buy ROW|use-magic NAME");
+}
+
+LayerGame* ScriptRunner::running_layer() {
+    plat::Scene* scene = plat::Stage::get().running_scene();
+    return scene ? dynamic_cast<LayerGame*>(scene->find("layer_game_current")) : nullptr;
+}
+
+void ScriptRunner::write_game_board() {
+    std::ostringstream text;
+    const std::string title = "level " + std::to_string(g->current_level);
+    LevelModelDump::of_write(text, title, *g->level_model);
+    // A level played over a hidden under-layer shows that board too.
+    if (g->hidden_model && has_playable_square(*g->hidden_model))
+        LevelModelDump::of_write(text, title + " (hidden)", *g->hidden_model);
+    out_ << text.str();
 }
 
 void ScriptRunner::do_game_turn(const Words& w, LayerGame& layer) {

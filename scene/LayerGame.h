@@ -34,6 +34,8 @@ public:
     // The level starts: "panel_game" shows, input is on and the per-frame update runs.
     void of_start();
     void update(float dt) override;
+    // A praise word after a big turn.
+    void of_show_praise_word();
     // Removes every child with clean-up, stops actions and the update, then deletes the
     // finish panel and the board.
     void of_teardown();

@@ -42,3 +42,14 @@ void PanelUp::of_play_role_smile() {
 void PanelUp::of_play_role_smile_clap() {
     calls.add("of_play_role_smile_clap");
 }
+
+void PanelUp::of_play_fail_bug_up(const std::vector<GridPos>& bugs) {
+    std::vector<std::string> squares;
+    for (const GridPos& p : bugs)
+        squares.push_back(std::to_string(p.row) + ":" + std::to_string(p.col));
+    calls.add("of_play_fail_bug_up", joined(squares));
+}
+
+void PanelUp::of_on_charge_tool_created() {
+    calls.add("of_on_charge_tool_created");
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/rules/GridPos.h"
 #include "core/CallLog.h"
 
 #include <cstdint>
@@ -25,6 +26,10 @@ public:
     void of_play_coin_add(int row, int col, int count);
     void of_play_role_smile();
     void of_play_role_smile_clap();
+    // The bugs at the exit show their escape before the level fails.
+    void of_play_fail_bug_up(const std::vector<GridPos>& bugs);
+    // An energy-mode special was handed out.
+    void of_on_charge_tool_created();
 
     LayerGame* layer_game = nullptr;
     std::int64_t coin_award = 0; // starts at the manager's count
