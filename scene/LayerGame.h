@@ -9,8 +9,9 @@
 #include <string>
 
 namespace plat {
+class ParticleBatch;
 class Scene;
-}
+} // namespace plat
 
 class GameBoard;
 class PanelDown;
@@ -33,9 +34,21 @@ public:
 
     // The level starts: "panel_game" shows, input is on and the per-frame update runs.
     void of_start();
+    // Once started: the board's step, then the lower panel's.
     void update(float dt) override;
+    // Entering the stage builds the lower panel's role.
+    void on_enter() override;
+    // Whether a pause may open now: input on, the board neither locked, passed nor timed out,
+    // a move or a second left on a move or time level, no tutorial help showing.
+    bool can_pause() const;
+    // The pause entry of the pause button, the back key and the return from the background;
+    // records its call until the pause dialog exists.
+    void do_pause();
+    // The booster shop and the award view the lower panel opens; recorded until they exist.
+    void of_open_booster_shop();
+    void of_open_award_show();
     // Removes every child with clean-up, stops actions and the update, then deletes the
-    // finish panel and the board.
+    // finish panel, the upper panel, the lower panel and the board, in this order.
     void of_teardown();
 
     // Input.
@@ -50,11 +63,14 @@ public:
     // Set by the tap-to-continue button: the board's success bonus stops.
     std::uint8_t bonus_skipped = 0;
 
-    GameBoard* board = nullptr;          // owned
-    PanelUp* panel_up = nullptr;         // owned
-    PanelDown* panel_down = nullptr;     // owned
-    PanelFinish* finish_panel = nullptr; // owned; set by the board's result page
-    plat::Node* layout = nullptr;        // the level layout ("panel_up_node_gaming")
+    GameBoard* board = nullptr;               // owned
+    PanelUp* panel_up = nullptr;              // owned
+    PanelDown* panel_down = nullptr;          // owned
+    PanelFinish* finish_panel = nullptr;      // owned; set by the board's result page
+    plat::Node* layout = nullptr;             // the level layout ("panel_up_node_gaming")
+    plat::ParticleBatch* particles = nullptr; // the board effects' batch, z 1001
+    std::int64_t last_praise_time = 0;
+    std::int64_t praise_count = 0;
     CallLog calls;
 
 protected:
@@ -64,4 +80,5 @@ protected:
 
 private:
     void of_init_layout();
+    void of_place_panels();
 };
