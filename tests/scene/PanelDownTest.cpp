@@ -2,6 +2,7 @@
 #include "board/view/GameBoard.h"
 #include "core/BrimoManager.h"
 #include "level/LevelModel.h"
+#include "platform/content/BitmapLabel.h"
 #include "platform/content/Button.h"
 #include "platform/content/SkeletonNode.h"
 #include "platform/java/ScriptedJavaBridge.h"
@@ -57,6 +58,36 @@ TEST_F(LowerPanelTest, ASecondActWithinTwoSecondsIsDroppedAndKeepsTheWindow) {
     EXPECT_GT(down.last_act_time, first);
     EXPECT_EQ(down.role_spine->current_animation(0), "act_happy");
     EXPECT_EQ(down.role_spine->queued_count(0), 1u);
+}
+
+TEST_F(LowerPanelTest, TheChargeLabelFollowsItsBoneEachFrame) {
+    PanelDown& down = open_started();
+    ASSERT_NE(down.charge_spine, nullptr);
+    ASSERT_NE(down.charge_label, nullptr);
+    EXPECT_EQ(down.charge_label->text(), "0/35");
+    const auto bone = down.charge_spine->bone_position("bone_progress_number_pos");
+    ASSERT_TRUE(bone);
+    down.charge_label->set_position(500, 500);
+    harness.step();
+    EXPECT_EQ(down.charge_label->position().x, bone->x);
+    EXPECT_EQ(down.charge_label->position().y, bone->y - 20);
+}
+
+TEST_F(LowerPanelTest, TheChargeRefreshMovesTheBubbleToItsState) {
+    PanelDown& down = open_started();
+    ASSERT_NE(down.charge_spine, nullptr);
+    g->role_charges[0] = 6;
+    down.of_refresh_charge();
+    EXPECT_EQ(down.charge_label->text(), "6/35");
+    EXPECT_EQ(down.charge_spine->current_animation(0), "act_0_to_1");
+    EXPECT_EQ(down.shown_charges[0], 6);
+    // The same count again redraws nothing.
+    down.charge_spine->set_animation(0, "act_1_idle", true);
+    down.of_refresh_charge();
+    EXPECT_EQ(down.charge_spine->current_animation(0), "act_1_idle");
+    g->role_charges[0] = 1;
+    down.of_refresh_charge();
+    EXPECT_EQ(down.charge_spine->current_animation(0), "act_0_idle");
 }
 
 TEST_F(LowerPanelTest, ThePauseButtonCallsThePauseEntryOnce) {
