@@ -58,6 +58,9 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"ui", 1, 3, &ScriptRunner::do_ui,
          "ui dialog FILE [BACK_BUTTON]|close|open-count N|banner TEXT|loading|country LANGUAGE|"
          "sound PATH|first-use"},
+        {"menu", 1, 2, &ScriptRunner::do_menu,
+         "menu award|chest TEXT|select|buy-magic NAME|shop|sale|rate|privacy|exit|snowman|"
+         "rank-start|competition-result|sevenday|role|activity-panel"},
     };
     return kTable;
 }
@@ -68,8 +71,11 @@ ScriptRunner::ScriptRunner(plat::testkit::Harness& harness, std::ostream& out,
 
 void ScriptRunner::run(std::istream& script) {
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number)
+    for (int number = 1; std::getline(script, line); ++number) {
         run_line(line, number);
+        // The app asked to end (its exit dialog): the run ends here, with its tally so far.
+        if (plat::Stage::get().is_end_requested()) return say("the app ended its run");
+    }
 }
 
 void ScriptRunner::run_line(const std::string& line, int number) {

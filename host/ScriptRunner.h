@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ namespace plat::testkit {
 class Harness;
 }
 
+class DialogActionListener;
 class LayerGame;
 
 namespace host {
@@ -87,6 +89,8 @@ private:
     void do_ad(const Words& w);
     // Dialogs, banners, overlays and the manager's screen services (ScriptRunnerUi.cpp).
     void do_ui(const Words& w);
+    // The menus' dialogs over the running scene (ScriptRunnerMenu.cpp).
+    void do_menu(const Words& w);
 
     plat::testkit::Harness& harness_;
     std::ostream& out_;
@@ -95,6 +99,8 @@ private:
     std::string line_; // the line being run, for messages
     int passed_ = 0;
     int failed_ = 0;
+    // Hears the menus' dialogs opened by "menu" lines; made by the first of them.
+    std::shared_ptr<DialogActionListener> menu_listener_;
 };
 
 } // namespace host
