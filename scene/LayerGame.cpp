@@ -5,6 +5,8 @@
 #include "core/EventTracker.h"
 #include "core/PUI.h"
 #include "level/LevelModel.h"
+#include "menus/DialogAwardShow.h"
+#include "menus/DialogBuyMagic.h"
 #include "platform/content/LayoutLoader.h"
 #include "platform/content/Panel.h"
 #include "platform/content/ParticleBatch.h"
@@ -107,12 +109,18 @@ void LayerGame::do_pause() {
     calls.add("do_pause");
 }
 
+void LayerGame::doDialogAction(DialogPub*, int action) {
+    calls.add("doDialogAction", std::to_string(action));
+}
+
 void LayerGame::of_open_booster_shop() {
     calls.add("of_open_booster_shop", g->hand_over);
+    DialogBuyMagic::make(this, 900, this);
 }
 
 void LayerGame::of_open_award_show() {
     calls.add("of_open_award_show", g->hand_over);
+    DialogAwardShow::make(this, 999, nullptr);
 }
 
 void LayerGame::of_teardown() {

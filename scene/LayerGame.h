@@ -2,6 +2,7 @@
 
 #include "board/rules/GridPos.h"
 #include "core/CallLog.h"
+#include "core/DialogActionListener.h"
 #include "platform/runtime/Geometry.h"
 #include "platform/runtime/Layer.h"
 
@@ -22,7 +23,7 @@ class PanelUp;
 // builds and owns the board, and steps the board every frame once the level has started.
 // Named "layer_game_current". Calls the board makes into the layer that have no work yet are
 // kept in `calls`.
-class LayerGame : public plat::Layer {
+class LayerGame : public plat::Layer, public DialogActionListener {
 public:
     static constexpr const char* kLayoutFile = "csb_tandrel/qvk_ui/layer_game.csb";
 
@@ -44,7 +45,10 @@ public:
     // The pause entry of the pause button, the back key and the return from the background;
     // records its call until the pause dialog exists.
     void do_pause();
-    // The booster shop and the award view the lower panel opens; recorded until they exist.
+    // What the level's dialogs report; recorded until the level flow acts on it.
+    void doDialogAction(DialogPub* dialog, int action) override;
+    // The booster shop (z 900, the layer listening) and the award view (z 999, no listener)
+    // that the lower panel opens; both calls are also recorded.
     void of_open_booster_shop();
     void of_open_award_show();
     // Removes every child with clean-up, stops actions and the update, then deletes the

@@ -2,6 +2,8 @@
 #include "board/view/GameBoard.h"
 #include "core/BrimoManager.h"
 #include "level/LevelModel.h"
+#include "menus/DialogAwardShow.h"
+#include "menus/DialogBuyMagic.h"
 #include "platform/content/BitmapLabel.h"
 #include "platform/content/Button.h"
 #include "platform/content/SkeletonNode.h"
@@ -27,6 +29,11 @@ protected:
     }
     static BoosterItem& magic(const std::string& name) {
         return *g->player_profile->of_get_magic(name);
+    }
+    template <typename Dialog> bool has_child() const {
+        for (const plat::Node* child : layer->children())
+            if (dynamic_cast<const Dialog*>(child)) return true;
+        return false;
     }
     plat::Widget* video_box() const {
         return dynamic_cast<plat::Widget*>(layer->find("button_video_box_gaming"));
@@ -144,8 +151,9 @@ TEST_F(LowerPanelTest, BoosterClicks) {
     // None left: the shop opens with input off.
     magic("same").count = 0;
     down.on_magic("same");
-    EXPECT_EQ(layer->calls.calls_of("of_open_booster_shop").size(), 1u);
-    EXPECT_EQ(g->hand_over, "same");
+    ASSERT_EQ(layer->calls.calls_of("of_open_booster_shop").size(), 1u);
+    EXPECT_EQ(layer->calls.calls_of("of_open_booster_shop")[0].args, "same");
+    EXPECT_TRUE(has_child<DialogBuyMagic>());
     EXPECT_EQ(layer->input_on, 0);
 }
 
@@ -201,8 +209,9 @@ TEST_F(LowerPanelTest, GiftBoxBranches) {
     state = VideoState::rewarded;
     down.of_video_box_wait();
     EXPECT_EQ(g->player_profile->money1, coins + 100);
-    EXPECT_EQ(g->hand_over, "ONLY_SHOW:coin_big,100");
-    EXPECT_EQ(layer->calls.calls_of("of_open_award_show").size(), 1u);
+    ASSERT_EQ(layer->calls.calls_of("of_open_award_show").size(), 1u);
+    EXPECT_EQ(layer->calls.calls_of("of_open_award_show")[0].args, "ONLY_SHOW:coin_big,100");
+    EXPECT_TRUE(has_child<DialogAwardShow>());
     EXPECT_FALSE(video_box()->is_visible());
 }
 
