@@ -163,7 +163,6 @@ void PanelUp::of_init_icon(plat::Node* symbol, const std::string& picture, Slot&
         bear->set_scale(0.14f);
         bear->set_animation(0, "act_idle", true);
         bear->set_name(kMascotName);
-        of_mascot_loop();
     }
 }
 
@@ -286,9 +285,6 @@ void PanelUp::of_refresh_mood() {
     }
     mood_stage = std::max(mood_stage, of_mood_of(goals, progress));
 }
-
-// The bear mascot keeps idling; its acts need the effects' own random stream.
-void PanelUp::of_mascot_loop() {}
 
 void PanelUp::of_play_target_add(const std::vector<std::string>& pictures, int row, int col) {
     calls.add("of_play_target_add",
