@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -81,6 +82,18 @@ private:
     void do_game_turn(const Words& w, LayerGame& layer);
     // "game panels": both panels of the running level layer as text.
     void do_game_panels(const LayerGame& layer);
+    // The level layer of the running scene; null when none runs.
+    static LayerGame* running_layer();
+    // The level's board as "game board" prints it.
+    void write_game_board();
+    // "game idle" and "game status": the turn run until the board is idle, the turn state
+    // (ScriptRunnerTurn.cpp).
+    void do_game_settle(const Words& w, LayerGame& layer);
+    // The turn state's fields by name, in the order "game status" prints them.
+    static std::vector<std::pair<std::string, std::string>> turn_status(const LayerGame& layer);
+    void expect_status(const std::string& field, const std::string& value);
+    // The level layer recorded a call of that name (or none).
+    void expect_layer_call(const std::string& name, bool called);
     // The activity states: the daily record, the star tasks and boxes, the winning streak
     // (ScriptRunnerProgress.cpp).
     void do_game_progress(const Words& w);

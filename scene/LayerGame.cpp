@@ -85,6 +85,12 @@ void LayerGame::of_start() {
     input_on = 1;
     PUI::of_find_by_name_set_visible(this, "panel_game", true);
     schedule_update();
+    // The first clear settles the board and ends in the first end-of-turn check.
+    if (board && g->pub_layergame_doclear_first) board->do_clear(0);
+}
+
+void LayerGame::of_show_praise_word() {
+    calls.add("of_show_praise_word");
 }
 
 void LayerGame::update(float dt) {

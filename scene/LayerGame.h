@@ -51,6 +51,8 @@ public:
     // that the lower panel opens; both calls are also recorded.
     void of_open_booster_shop();
     void of_open_award_show();
+    // A praise word after a big turn.
+    void of_show_praise_word();
     // Removes every child with clean-up, stops actions and the update, then deletes the
     // finish panel, the upper panel, the lower panel and the board, in this order.
     void of_teardown();

@@ -317,6 +317,10 @@ void PanelUp::of_play_target_add(const std::vector<std::string>& pictures, int r
 }
 
 void PanelUp::of_play_fail_bug_up(const std::vector<GridPos>& cells) {
+    std::vector<std::string> squares;
+    for (const GridPos& p : cells)
+        squares.push_back(std::to_string(p.row) + ":" + std::to_string(p.col));
+    calls.add("of_play_fail_bug_up", joined(squares));
     GameBoard* board = layer_game ? layer_game->board : nullptr;
     if (!board) return;
     const float scale = board->cell_size[0] / 128;
@@ -390,4 +394,8 @@ void PanelUp::of_play_role_smile_clap() {
 
 void PanelUp::of_play_role_clap() {
     calls.add("of_play_role_clap");
+}
+
+void PanelUp::of_on_charge_tool_created() {
+    calls.add("of_on_charge_tool_created");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/rules/GridPos.h"
 #include "core/CallLog.h"
 
 #include <cstdint>
@@ -43,6 +44,7 @@ public:
     // Goal pictures flying from square (row, col) to their slots; each counts its slot down
     // when it arrives. A ";" suffix is dropped; a picture naming no slot does not fly.
     void of_play_target_add(const std::vector<std::string>& pictures, int row, int col);
+    // The bugs at the exit show their escape before the level fails.
     void of_play_fail_bug_up(const std::vector<GridPos>& cells);
     void of_show_coin_award();
     // Coins flying from square (row, col) to the award counter. Each adds to the award at
@@ -54,7 +56,8 @@ public:
     void of_play_role_smile_clap();
     void of_play_role_smile();
     void of_play_role_clap();
-    void of_on_charge_tool_created() {}
+    // An energy-mode special was handed out.
+    void of_on_charge_tool_created();
 
     // "m:ss" up to 3599 s, else "h:mm:ss".
     static std::string of_time_text(std::int64_t seconds);

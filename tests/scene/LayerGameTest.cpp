@@ -85,6 +85,7 @@ TEST_F(LayerGameTest, PauseIsRefused) {
         ASSERT_TRUE(start_pack_level(5));
         open_layer();
         layer->of_start();
+        harness.advance(2); // the first settle unlocks the board
         ASSERT_GE(g->moves_total, 1);
         EXPECT_TRUE(layer->can_pause()) << c.what;
         c.set(*layer);

@@ -25,6 +25,7 @@ protected:
         EXPECT_TRUE(start_pack_level(5));
         open_layer();
         layer->of_start();
+        harness.advance(2); // the first settle unlocks the board
         return *layer->panel_down;
     }
     static BoosterItem& magic(const std::string& name) {
