@@ -7,6 +7,7 @@
 #include "core/BrimoManager.h"
 #include "core/PF.h"
 #include "core/PUI.h"
+#include "core/RandomSource.h"
 #include "level/LevelTargets.h"
 #include "platform/content/BitmapText.h"
 #include "platform/content/LayoutLoader.h"
@@ -119,6 +120,10 @@ void PanelUp::of_init_slots() {
         slot.label = find_as<plat::BitmapText>(node, "label_real");
         slots.push_back(slot);
     }
+    const bool bears = std::any_of(slots.begin(), slots.end(), [](const Slot& slot) {
+        return slot.icon && slot.icon->find(kMascotName);
+    });
+    if (bears) of_mascot_loop();
     of_refresh_target(true, "");
 }
 
@@ -284,6 +289,26 @@ void PanelUp::of_refresh_mood() {
         progress.push_back(target.progress ? *target.progress : 0);
     }
     mood_stage = std::max(mood_stage, of_mood_of(goals, progress));
+}
+
+// Each bear mascot plays a short act drawn from the effects' stream (it changes nothing on the
+// board, so the rules' draws stay as they are), then idles; again every 5 s on the layer.
+void PanelUp::of_mascot_loop() {
+    for (const Slot& slot : slots) {
+        auto* bear =
+            slot.icon ? dynamic_cast<plat::SkeletonNode*>(slot.icon->find(kMascotName)) : nullptr;
+        if (!bear) continue;
+        const int pick = RandomSource::effect_next_below(3);
+        const char* act = pick == 2                   ? "act_jump"
+                          : pick == 0                 ? "act_happy"
+                          : g->current_level % 2 == 1 ? "act_lovely"
+                                                      : "act_cheers";
+        bear->set_animation(0, act, false);
+        bear->add_animation(0, "act_idle", true);
+    }
+    if (layer_game)
+        layer_game->run_action(plat::act::sequence(
+            {plat::act::delay(5), plat::act::call([this] { of_mascot_loop(); })}));
 }
 
 void PanelUp::of_play_target_add(const std::vector<std::string>& pictures, int row, int col) {

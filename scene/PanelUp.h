@@ -91,6 +91,7 @@ private:
                          const std::string& name);
     void of_play_collect(Slot& slot, const std::string& picture);
     void of_refresh_mood();
+    void of_mascot_loop();
     int of_slot_of(const std::string& picture) const;
     bool is_slots_matching() const;
 };

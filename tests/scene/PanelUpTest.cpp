@@ -1,9 +1,11 @@
 #include "scene/PanelUp.h"
 #include "board/view/GameBoard.h"
 #include "core/BrimoManager.h"
+#include "core/RandomSource.h"
 #include "level/LevelTargets.h"
 #include "platform/content/Audio.h"
 #include "platform/content/BitmapText.h"
+#include "platform/content/SkeletonNode.h"
 #include "platform/content/Sprite.h"
 #include "platform/runtime/Ref.h"
 #include "scene/LayerGame.h"
@@ -244,9 +246,33 @@ TEST_F(PanelUpTest, CoinsCountIntoTheAwardWhenLaunched) {
     up.of_play_coin_add(1, 1, 4);
     up.of_play_coin_add(2, 2, 3);
     EXPECT_EQ(up.coin_award, 7);
+    EXPECT_EQ(up.coins_shown, 0);
+    harness.advance(5);
+    EXPECT_EQ(up.coins_shown, 7);
+    EXPECT_EQ(text(up.label_coin_award), "X7");
     up.of_show_coin_award();
     EXPECT_TRUE(harness.shown("node_coin"));
     EXPECT_FALSE(harness.shown("node_target"));
+}
+
+TEST_F(PanelUpTest, TheBearMascotActsFromTheEffectsStreamEveryFiveSeconds) {
+    ASSERT_TRUE(start_pack_level(5)); // an odd level with a bear goal
+    RandomSource::script_effects({2, 0, 1});
+    RandomSource::script({77});
+    open_layer();
+    const auto* bear =
+        dynamic_cast<const plat::SkeletonNode*>(layer->find("up_spine_panda_target_name"));
+    ASSERT_NE(bear, nullptr);
+    const auto acts = [&] {
+        std::vector<std::string> started;
+        for (const std::string& name : bear->started_animations())
+            if (name != "act_idle") started.push_back(name);
+        return started;
+    };
+    harness.advance(10.5);
+    EXPECT_EQ(acts(), (std::vector<std::string>{"act_jump", "act_happy", "act_lovely"}));
+    RandomSource::clear_script();
+    RandomSource::clear_effects_script();
 }
 
 TEST_F(PanelUpTest, TheAwardStartsAtZeroAfterALevelWithLuckEggCoins) {
