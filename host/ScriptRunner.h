@@ -89,6 +89,8 @@ private:
     // "game idle" and "game status": the turn run until the board is idle, the turn state
     // (ScriptRunnerTurn.cpp).
     void do_game_settle(const Words& w, LayerGame& layer);
+    // "game answer CODE" and "game win" (ScriptRunnerFinish.cpp).
+    void do_game_finish(const Words& w, LayerGame& layer);
     // The turn state's fields by name, in the order "game status" prints them.
     static std::vector<std::pair<std::string, std::string>> turn_status(const LayerGame& layer);
     void expect_status(const std::string& field, const std::string& value);

@@ -133,11 +133,13 @@ void ScriptRunner::do_game(const Words& w) {
     LayerGame* layer = running_layer();
     const bool on_board = what == "sprites" || what == "calls" || what == "plan" ||
                           what == "clear" || what == "effect" || what == "idle" ||
-                          what == "status" || what == "panels" || what == "booster";
+                          what == "status" || what == "answer" || what == "win" ||
+                          what == "panels" || what == "booster";
     if (on_board && (!layer || !layer->board))
         return fail("game " + what, "no level layer (game layer)");
     if (what == "plan" || what == "clear") return do_game_turn(w, *layer);
     if (what == "idle" || what == "status") return do_game_settle(w, *layer);
+    if (what == "answer" || what == "win") return do_game_finish(w, *layer);
     if (what == "sprites" && w.size() == 1) {
         say("game sprites");
         GameBoardDump::of_write(out_, *layer->board);
@@ -175,7 +177,8 @@ void ScriptRunner::do_game(const Words& w) {
     }
     fail("game " + what, "usage: game init|start LEVEL|board|hint|layer|sprites|calls|panels|"
                          "booster NAME|plan R1 C1 R2 C2|clear CLASS|effect KIND ROW COL|idle "
-                         "[SECONDS]|status|daily|tasks|streak ...|profile|buy ROW|use-magic NAME");
+                         "[SECONDS]|status|answer CODE|win|daily|tasks|streak ...|profile|buy "
+                         "ROW|use-magic NAME");
 }
 
 void ScriptRunner::do_game_panels(const LayerGame& layer) {

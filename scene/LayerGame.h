@@ -33,8 +33,12 @@ public:
     bool init() override;
     const char* type_name() const override { return "LayerGame"; }
 
-    // The level starts: "panel_game" shows, input is on and the per-frame update runs.
+    // The level starts: "panel_game" shows, input is on, the clock and the per-frame update
+    // run.
     void of_start();
+    // The one-second clock: re-arms itself; while input is on a time level loses a second,
+    // and at 0 input goes off and the board's time over runs.
+    void of_timing();
     // Once started: the board's step, then the lower panel's.
     void update(float dt) override;
     // Entering the stage builds the lower panel's role.
@@ -45,17 +49,37 @@ public:
     // The pause entry of the pause button, the back key and the return from the background;
     // records its call until the pause dialog exists.
     void do_pause();
-    // What the level's dialogs report; recorded until the level flow acts on it.
-    void doDialogAction(DialogPub* dialog, int action) override;
     // The booster shop (z 900, the layer listening) and the award view (z 999, no listener)
     // that the lower panel opens; both calls are also recorded.
     void of_open_booster_shop();
     void of_open_award_show();
     // A praise word after a big turn.
     void of_show_praise_word();
+    // Level words: fail reasons 0, 1 and 2 and the shuffle; the timer bomb's is empty.
+    void of_show_no_more_moves();
+    void of_show_out_of_time();
+    void of_show_no_more_match();
+    void of_show_timer_bomb_word();
+    void of_show_shuffling();
+    // The level-complete logo with its sound; shows the tap-to-continue button, pulsing.
+    void of_show_level_complete_logo();
+    // The tap-to-continue button: stops the success bonus and ends the level.
+    void on_tap_continue();
+    // The developer's test win: every goal reached, then a clear.
+    void on_test_win();
+    // Dialog actions: 5 restart, 11 give up, 12 continue, 13 skip; a sender is closed first.
+    void doDialogAction(DialogPub* dialog, int action) override;
+    // Leaves the level: a restart builds a fresh layer in a new scene; else only tears down.
+    void do_close(bool restart);
     // Removes every child with clean-up, stops actions and the update, then deletes the
     // finish panel, the upper panel, the lower panel and the board, in this order.
     void of_teardown();
+
+    // Dialog actions the layer answers.
+    static constexpr int kRetryLevel = 5;
+    static constexpr int kGiveUp = 11;
+    static constexpr int kContinueLevel = 12;
+    static constexpr int kSkipLevel = 13;
 
     // Input.
     GridPos last_tap_cell{-100, -100};
@@ -87,4 +111,9 @@ protected:
 private:
     void of_init_layout();
     void of_place_panels();
+    void of_init_buttons();
+    void of_arm_clock();
+    void of_continue_level();
+    void of_tap_continue_award();
+    bool closed = false;
 };

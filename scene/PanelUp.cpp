@@ -359,6 +359,7 @@ void PanelUp::of_play_fail_bug_up(const std::vector<GridPos>& cells) {
 }
 
 void PanelUp::of_show_coin_award() {
+    calls.add("of_show_coin_award", std::to_string(coin_award));
     set_text(label_coin_award, "X" + std::to_string(coins_shown));
     PUI::of_find_by_name_set_visible(root, "node_coin", true);
     PUI::of_find_by_name_set_visible(root, "node_target", false);
@@ -423,4 +424,8 @@ void PanelUp::of_play_role_clap() {
 
 void PanelUp::of_on_charge_tool_created() {
     calls.add("of_on_charge_tool_created");
+}
+
+void PanelUp::of_jump_moves_and_time() {
+    calls.add("of_jump_moves_and_time");
 }

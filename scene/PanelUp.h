@@ -46,18 +46,24 @@ public:
     void of_play_target_add(const std::vector<std::string>& pictures, int row, int col);
     // The bugs at the exit show their escape before the level fails.
     void of_play_fail_bug_up(const std::vector<GridPos>& cells);
-    void of_show_coin_award();
     // Coins flying from square (row, col) to the award counter. Each adds to the award at
     // once, so none is lost in flight; the label counts up as each arrives.
     void of_play_coin_add(int row, int col, int count);
     void of_play_coin_add_one(int row, int col, int index);
     void of_on_coin_arrived();
-    float of_get_first_open_target_scale() const;
     void of_play_role_smile_clap();
     void of_play_role_smile();
     void of_play_role_clap();
     // An energy-mode special was handed out.
     void of_on_charge_tool_created();
+    // The success sequence's wait before its logo, by the first unfinished goal's picture:
+    // 1.2 for "f12.png" or "f13.png", 2.0 for "target_firefly.png" or "target_bear.png", 0.8
+    // for any other; 0 when every goal is done.
+    float of_get_first_open_target_scale() const;
+    // The coin award replaces the goals in the panel.
+    void of_show_coin_award();
+    // The moves and time labels jump once.
+    void of_jump_moves_and_time();
 
     // "m:ss" up to 3599 s, else "h:mm:ss".
     static std::string of_time_text(std::int64_t seconds);

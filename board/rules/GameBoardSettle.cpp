@@ -275,22 +275,6 @@ void GameBoard::of_lotus_regrowth() {
             if (cell->is_lotus()) cell->lotus_hit = 1;
 }
 
-void GameBoard::do_finish_down_reset_screen_array(bool forced) {
-    if (layer_game) layer_game->calls.add("do_finish_down_reset_screen_array", forced ? "1" : "0");
-}
-
-void GameBoard::do_finish_fail(int reason) {
-    if (layer_game) layer_game->calls.add("do_finish_fail", std::to_string(reason));
-}
-
-void GameBoard::do_finish_time_over() {
-    if (layer_game) layer_game->calls.add("do_finish_time_over");
-}
-
-void GameBoard::do_finish_succ() {
-    if (layer_game) layer_game->calls.add("do_finish_succ");
-}
-
 bool GameBoard::is_idle() const {
     return !locked && !falling && (!board_node || board_node->running_action_count() == 0);
 }

@@ -211,8 +211,9 @@ public:
     void do_exchange(GridPos a, GridPos b, float duration = 0.18f);
     // Removes the bug at the square; the ghost flies away.
     void do_kill_bug(int row, int col);
-    // Level end entries: they record their call on the level layer until the end pages exist.
-    void do_finish_down_reset_screen_array(bool forced);
+    // Level end entries (GameBoardShuffle.cpp, GameBoardFail.cpp, GameBoardFinish.cpp); each
+    // records its call on the level layer.
+    void do_finish_down_reset_screen_array(bool repeat);
     void do_finish_fail(int reason);
     void do_finish_time_over();
     void do_finish_succ();
@@ -220,6 +221,33 @@ public:
     void of_map_play_through(int, int, int) {}
     // Unlocked, not falling and no delayed step pending on the board node.
     bool is_idle() const;
+
+    // ===== Shuffle, failure, continue, success and level end (board/rules/GameBoardShuffle.cpp,
+    // GameBoardFail.cpp, GameBoardFinish.cpp) =====
+
+    // Three positions of the list in a line of three, the first row run in (row, col) order,
+    // else the first column run; empty when none.
+    std::vector<GridPos> find_3_cells_near(const std::vector<GridPos>& cells) const;
+    // Three plain pieces of one colour among the list, of the first colour in (row, col) order
+    // that has three; empty when none.
+    std::vector<GridPos> find_3_cells_same_color(const std::vector<GridPos>& cells) const;
+    static void erase_same_cell_from_two_vector(const std::vector<GridPos>& used,
+                                                std::vector<GridPos>& list);
+    static void erase_a_cell_from_array(std::vector<GridPos>& list, GridPos p);
+    // After a shuffle that left a move: waits for the pieces, puts them in place and clears.
+    void do_shuffle_done();
+    // Stops every piece on its square's centre and rebuilds a square whose sprite does not
+    // show its piece; true when none needed it.
+    bool is_all_pieces_in_place();
+    // The continue offer for a failure, and the continue itself once the player accepted.
+    void do_finish_fail_ask_goon(int reason);
+    void do_finish_fail_goon();
+    // The success bonus: one special per position, 0.1 s apart.
+    void do_finish_succ_step2(std::vector<GridPos> list);
+    void do_finish_succ_refresh_tool_create_one(int row, int col);
+    // The level end, once per level, and the result page it leads to.
+    void do_finish_end();
+    void of_show_result_page();
 
     // Clear chains running (from a first call to the hand-over to the fall).
     std::int32_t clear_chains = 0;
@@ -272,6 +300,13 @@ public:
     std::vector<GridPos> factories_hit;    // factories hit in this clear phase
 
 private:
+    // Shuffle and success helpers.
+    bool is_any_piece_jumping() const;
+    void of_fail_later(float seconds);
+    void of_shuffle_place();
+    void of_shuffle_exchange(GridPos a, GridPos b);
+    void of_finish_match_or_end(float clear_wait);
+
     // Fall, settle and turn-step helpers (board/rules/GameBoardDown.cpp,
     // GameBoardSettle.cpp, GameBoardTurnSteps.cpp).
     void of_down_start_when_free();

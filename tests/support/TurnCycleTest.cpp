@@ -32,8 +32,14 @@ std::string board_dump(const GameBoard& board) {
     return out.str();
 }
 
+bool is_board_settled(const GameBoard& board, std::int32_t turn_before) {
+    return board.is_idle() || (board.turn > turn_before && !board.falling);
+}
+
 bool run_board_until_idle(plat::testkit::Harness& harness, const GameBoard& board, double limit) {
-    if (harness.advance_until([&board] { return board.is_idle(); }, limit)) return true;
+    const std::int32_t turn = board.turn;
+    if (harness.advance_until([&board, turn] { return is_board_settled(board, turn); }, limit))
+        return true;
     ADD_FAILURE() << "not idle after " << limit << " s\n" << board_dump(board);
     return false;
 }
@@ -137,17 +143,22 @@ void TurnCycleTest::check_frame() {
         }
 }
 
+bool TurnCycleTest::is_settled(std::int32_t turn_before) const {
+    return is_board_settled(board(), turn_before);
+}
+
 bool TurnCycleTest::run_until_idle(double limit) {
     return run_board_until_idle(harness, board(), limit);
 }
 
 bool TurnCycleTest::run_checked_until_idle(double limit) {
     const int frames = static_cast<int>(limit * 60) + 1;
-    for (int i = 0; i < frames && !board().is_idle(); ++i) {
+    const std::int32_t turn = board().turn;
+    for (int i = 0; i < frames && !is_settled(turn); ++i) {
         step_checked();
         if (::testing::Test::HasFatalFailure()) return false;
     }
-    if (board().is_idle()) return true;
+    if (is_settled(turn)) return true;
     ADD_FAILURE() << "not idle after " << limit << " s\n" << board_dump();
     return false;
 }

@@ -219,8 +219,9 @@ TEST_F(FallRefillTest, LandedMatchIsClearedWithoutThePieceInTheAir) {
         if (const PieceSprite* p = piece_at(row, 5)) in_air = in_air || p->downing;
     EXPECT_TRUE(in_air);
     EXPECT_EQ(board().falling, 1);
-    // No move is left afterwards: the turn ends in the shuffle entry, the board stays locked.
-    harness.advance(5);
+    // No move is left afterwards: the turn ends in the shuffle, the board stays locked (the
+    // next shuffle comes 3 s after the first).
+    harness.advance(2.5);
     EXPECT_EQ(layer->calls.calls_of("do_finish_down_reset_screen_array").size(), 1u);
     EXPECT_EQ(board().locked, 1);
 }
