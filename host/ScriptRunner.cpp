@@ -49,10 +49,10 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"dump", 0, 2, &ScriptRunner::do_dump, "dump [scene [NODE]|java|sounds|file NAME|log]"},
         {"echo", 0, kAny, &ScriptRunner::do_echo, "echo TEXT...", false},
         {"game", 1, 5, &ScriptRunner::do_game,
-         "game init|start LEVEL|board|hint|layer|sprites|calls|plan R1 C1 R2 C2|clear CLASS|effect "
-         "KIND ROW COL|swap R C up|down|left|right|tap R C|booster NAME|answer CODE|win|idle "
-         "[SECONDS]|status|daily|tasks|streak [start|fail|pass LEVEL]|profile|buy ROW|use-magic "
-         "NAME"},
+         "game init|start LEVEL|board|hint|layer|sprites|calls|panels|plan R1 C1 R2 C2|clear "
+         "CLASS|effect KIND ROW COL|swap R C up|down|left|right|tap R C|booster NAME|answer "
+         "CODE|win|idle [SECONDS]|status|daily|tasks|streak [start|fail|pass LEVEL]|profile|buy "
+         "ROW|use-magic NAME"},
         {"track", 1, kAny, &ScriptRunner::do_track, "track EVENT [ARG...]"},
         {"ad", 2, 2, &ScriptRunner::do_ad, "ad video-can|video-play|inter PLACEMENT"},
         {"ui", 1, 3, &ScriptRunner::do_ui,
@@ -168,14 +168,27 @@ void ScriptRunner::do_drag(const Words& w) {
 
 void ScriptRunner::do_click(const Words& w) {
     const std::string what = "click " + ScriptLine::quote(w[0]);
-    plat::Node* node = harness_.find(w[0]);
+    plat::Node* node = find_path(w[0]);
     // A widget must take the click as a finger's; any other node is tapped in its middle.
-    const std::string why = dynamic_cast<plat::Widget*>(node)
-                                ? plat::testkit::click_failure(harness_, w[0])
+    auto* widget = dynamic_cast<plat::Widget*>(node);
+    const std::string why = widget               ? plat::testkit::click_failure(harness_, widget)
                             : harness_.tap(node) ? ""
                                                  : "no such node shown";
     if (!why.empty()) return fail(what, why);
     say(what);
+}
+
+plat::Node* ScriptRunner::find_path(const std::string& path) const {
+    plat::Node* node = nullptr;
+    std::size_t from = 0;
+    while (from <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', from), path.size());
+        const std::string name = path.substr(from, slash - from);
+        node = node ? node->find(name) : harness_.find(name);
+        if (!node) return nullptr;
+        from = slash + 1;
+    }
+    return node;
 }
 
 void ScriptRunner::do_back(const Words&) {

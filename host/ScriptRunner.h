@@ -5,10 +5,14 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+namespace plat {
+class Node;
+}
 namespace plat::testkit {
 class Harness;
 }
@@ -47,6 +51,11 @@ private:
     static Words words_of(const plat::JavaArgs& args);
 
     void launch_once();
+    // A node by a path of names, "a/b/c", each found under the one before; null when any is
+    // missing.
+    plat::Node* find_path(const std::string& path) const;
+    // The text of a label node of any kind; none for another node.
+    static std::optional<std::string> label_text(const plat::Node* node);
     void say(const std::string& text);
     // A failed line or expectation; `detail` says why.
     void fail(const std::string& what, const std::string& detail);
@@ -71,6 +80,8 @@ private:
     void do_game(const Words& w);
     // "game plan" and "game clear" on the running board.
     void do_game_turn(const Words& w, LayerGame& layer);
+    // "game panels": both panels of the running level layer as text.
+    void do_game_panels(const LayerGame& layer);
     // The level layer of the running scene; null when none runs.
     static LayerGame* running_layer();
     // The level's board as "game board" prints it.

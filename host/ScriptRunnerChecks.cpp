@@ -3,6 +3,9 @@
 #include "host/ScriptRunner.h"
 #include "host/TextFile.h"
 #include "platform/content/Audio.h"
+#include "platform/content/BitmapLabel.h"
+#include "platform/content/BitmapText.h"
+#include "platform/content/Text.h"
 #include "platform/java/ScriptedJavaBridge.h"
 #include "platform/runtime/FileUtils.h"
 #include "platform/runtime/Log.h"
@@ -38,14 +41,30 @@ std::string music_text() {
 
 } // namespace
 
+std::optional<std::string> ScriptRunner::label_text(const plat::Node* node) {
+    if (const auto* text = dynamic_cast<const plat::Text*>(node)) return text->text();
+    if (const auto* text = dynamic_cast<const plat::BitmapText*>(node)) return text->text();
+    if (const auto* text = dynamic_cast<const plat::BitmapLabel*>(node)) return text->text();
+    return std::nullopt;
+}
+
 void ScriptRunner::do_expect(const Words& w) {
     const std::string what = "expect " + ScriptLine::joined(w);
     const std::string& kind = w[0];
     const Words args(w.begin() + 1, w.end());
     if ((kind == "shown" || kind == "hidden") && args.size() == 1) {
-        const bool shown = harness_.shown(args[0]);
-        const char* state = shown ? "shown" : harness_.find(args[0]) ? "not shown" : "no such node";
+        const plat::Node* node = find_path(args[0]);
+        const bool shown = node && harness_.shown(node);
+        const char* state = shown ? "shown" : node ? "not shown" : "no such node";
         return expect(shown == (kind == "shown"), what, state);
+    }
+    if (kind == "text" && args.size() == 2) {
+        const plat::Node* node = find_path(args[0]);
+        const std::optional<std::string> text = node ? label_text(node) : std::nullopt;
+        const std::string seen = !node  ? "no such node"
+                                 : text ? "text " + ScriptLine::quote(*text)
+                                        : "no label";
+        return expect(text && *text == args[1], what, seen);
     }
     if ((kind == "java" && !args.empty()) || (kind == "no-java" && args.size() == 1)) {
         const Words wanted(args.begin() + 1, args.end());
@@ -94,7 +113,8 @@ void ScriptRunner::do_expect(const Words& w) {
         const auto content = read_saved(args[0]);
         return expect(!content, what, "the file exists");
     }
-    fail(what, "usage: expect shown|hidden NODE | java METHOD [ARG...] | no-java METHOD | "
+    fail(what, "usage: expect shown|hidden NODE | text NODE TEXT | java METHOD [ARG...] | no-java "
+               "METHOD | "
                "java-has METHOD TEXT | "
                "sound PATH | no-sound PATH | music PATH | no-music | file NAME TEXT | "
                "file-has NAME TEXT | no-file NAME | status FIELD VALUE | call NAME | "
@@ -105,7 +125,7 @@ void ScriptRunner::do_dump(const Words& w) {
     const std::string kind = w.empty() ? "scene" : w[0];
     say(w.empty() ? "dump" : "dump " + ScriptLine::joined(w));
     if (kind == "scene" && w.size() <= 2) {
-        const plat::Node* root = w.size() == 2 ? harness_.find(w[1]) : nullptr;
+        const plat::Node* root = w.size() == 2 ? find_path(w[1]) : nullptr;
         if (w.size() == 2 && !root)
             return fail("dump scene " + ScriptLine::quote(w[1]), "no such node");
         out_ << harness_.dump(root);

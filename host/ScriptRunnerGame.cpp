@@ -14,12 +14,17 @@
 #include "level/LevelModelDump.h"
 #include "level/LevelTargets.h"
 #include "level/StageLevelList.h"
+#include "platform/content/BitmapLabel.h"
+#include "platform/content/BitmapText.h"
+#include "platform/content/Widget.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/Stage.h"
+#include "progress/PlayerProfile.h"
 #include "scene/LayerGame.h"
 #include "scene/PanelDown.h"
 #include "scene/PanelUp.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <sstream>
@@ -54,6 +59,11 @@ void write_calls(std::ostream& out, const std::string& who, const CallLog& log) 
         out << time << who << " " << call.name << (call.args.empty() ? "" : " " + call.args)
             << "\n";
     }
+}
+
+bool shown_in(const plat::Node* widget, const std::string& name) {
+    const plat::Node* node = widget ? widget->find(name) : nullptr;
+    return node && node->is_visible();
 }
 
 // A tool of the kind fired at the square, as the turn cycle would queue it: the square's
@@ -124,17 +134,26 @@ void ScriptRunner::do_game(const Words& w) {
     const bool on_board = what == "sprites" || what == "calls" || what == "plan" ||
                           what == "clear" || what == "effect" || what == "idle" ||
                           what == "status" || what == "answer" || what == "win" || what == "swap" ||
-                          what == "tap" || what == "booster";
+                          what == "tap" || what == "panels" || what == "booster";
     if (on_board && (!layer || !layer->board))
         return fail("game " + what, "no level layer (game layer)");
     if (what == "plan" || what == "clear") return do_game_turn(w, *layer);
     if (what == "idle" || what == "status") return do_game_settle(w, *layer);
-    if (what == "swap" || what == "tap" || what == "booster") return do_game_touch(w, *layer);
+    if (what == "swap" || what == "tap") return do_game_touch(w, *layer);
     if (what == "answer" || what == "win") return do_game_finish(w, *layer);
     if (what == "sprites" && w.size() == 1) {
         say("game sprites");
         GameBoardDump::of_write(out_, *layer->board);
         return;
+    }
+    if (what == "panels" && w.size() == 1) return do_game_panels(*layer);
+    if (what == "booster" && w.size() == 2) {
+        const std::vector<BoosterItem>& magics = g->player_profile->magics;
+        if (std::none_of(magics.begin(), magics.end(),
+                         [&](const BoosterItem& item) { return item.name == w[1]; }))
+            return fail("game booster " + w[1], "no such booster");
+        layer->panel_down->on_magic(w[1]);
+        return say("game booster " + w[1]);
     }
     if (what == "calls" && w.size() == 1) {
         say("game calls");
@@ -157,10 +176,49 @@ void ScriptRunner::do_game(const Words& w) {
         return say("game effect " + w[1] + " at (" + w[2] + "," + w[3] +
                    "): " + std::to_string(layer->board->arrows_in_flight) + " arrows in flight");
     }
-    fail("game " + what,
-         "usage: game init|start LEVEL|board|hint|layer|sprites|calls|plan R1 C1 "
-         "R2 C2|clear CLASS|effect KIND ROW COL|idle [SECONDS]|status|answer CODE|win|swap R C "
-         "DIR|tap R C|booster NAME|daily|tasks|streak ...|profile|buy ROW|use-magic NAME");
+    fail("game " + what, "usage: game init|start LEVEL|board|hint|layer|sprites|calls|panels|"
+                         "plan R1 C1 R2 C2|clear CLASS|effect KIND ROW COL|idle [SECONDS]|status|"
+                         "answer CODE|win|swap R C DIR|tap R C|booster NAME|daily|tasks|streak "
+                         "...|profile|buy ROW|use-magic NAME");
+}
+
+void ScriptRunner::do_game_panels(const LayerGame& layer) {
+    const PanelUp& up = *layer.panel_up;
+    const PanelDown& down = *layer.panel_down;
+    say("game panels");
+    const bool time_level = g->moves_total < 1;
+    out_ << "  level " << label_text(up.label_level).value_or("-") << ", "
+         << (time_level ? "time " + label_text(up.label_time).value_or("-")
+                        : "moves " + label_text(up.label_moves).value_or("-"))
+         << ", mood " << up.mood_stage << ", coin award " << up.coin_award << "\n";
+    const std::vector<TargetItem>& goals = g->level_targets->of_shown_target_list();
+    for (std::size_t i = 0; i < up.slots.size(); ++i) {
+        const PanelUp::Slot& slot = up.slots[i];
+        out_ << "  goal " << (i < goals.size() ? goals[i].picture : "?") << " "
+             << (slot.label && slot.label->is_visible() ? label_text(slot.label).value_or("-")
+                                                        : "-")
+             << (slot.check && slot.check->is_visible() ? " checked" : "") << "\n";
+    }
+    for (const char* name : {"hammer", "bomb", "same"}) {
+        const BoosterItem* item = g->player_profile->of_get_magic(name);
+        const plat::Node* widget = item ? item->widget : nullptr;
+        out_ << "  booster " << name << ": count "
+             << (widget ? label_text(widget->find("label_magic_count")).value_or("-") : "-")
+             << (shown_in(widget, "sp_magic_add") ? ", add" : "")
+             << (shown_in(widget, "button_magic_lock") ? ", locked" : "")
+             << (shown_in(widget, "sp_selected") ? ", selected" : "") << "\n";
+    }
+    out_ << "  charge " << label_text(down.charge_label).value_or("none") << "\n";
+    const auto* box = dynamic_cast<const plat::Widget*>(
+        down.panel_node ? down.panel_node->find("button_video_box_gaming") : nullptr);
+    out_ << "  gift box "
+         << (!box                ? "none"
+             : box->is_visible() ? "shown"
+                                 : "hidden")
+         << (box && box->is_enabled() ? ", enabled"
+             : box                    ? ", disabled"
+                                      : "")
+         << "\n";
 }
 
 LayerGame* ScriptRunner::running_layer() {

@@ -8,8 +8,6 @@
 #include "platform/content/Sprite.h"
 #include "platform/runtime/InputDispatcher.h"
 #include "platform/runtime/Stage.h"
-#include "progress/BoosterItem.h"
-#include "progress/PlayerProfile.h"
 #include "scene/LayerGame.h"
 
 #include <optional>
@@ -38,17 +36,6 @@ std::optional<plat::Vec2> direction(const std::string& word) {
 
 void ScriptRunner::do_game_touch(const Words& w, LayerGame& layer) {
     const std::string line = "game " + w[0];
-    if (w[0] == "booster") {
-        if (w.size() != 2) return fail(line, "usage: game booster NAME");
-        PlayerProfile* profile = g->player_profile;
-        BoosterItem* item = nullptr;
-        if (profile)
-            for (BoosterItem& booster : profile->magics)
-                if (booster.name == w[1]) item = &booster;
-        if (!item) return fail(line + " " + w[1], "no booster of that name");
-        item->selected = true;
-        return say(line + " " + w[1] + ": selected, " + std::to_string(item->count) + " left");
-    }
     const bool swap = w[0] == "swap";
     if (w.size() != (swap ? 4u : 3u))
         return fail(line, swap ? "usage: game swap ROW COL up|down|left|right"

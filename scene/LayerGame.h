@@ -10,6 +10,7 @@
 #include <string>
 
 namespace plat {
+class ParticleBatch;
 class Scene;
 struct Touch;
 } // namespace plat
@@ -40,7 +41,20 @@ public:
     // and at 0 input goes off and the board's time over runs; then, while input is still on,
     // the board's idle hint counts the second.
     void of_timing();
+    // Once started: the board's step, then the lower panel's.
     void update(float dt) override;
+    // Entering the stage builds the lower panel's role.
+    void on_enter() override;
+    // Whether a pause may open now: input on, the board neither locked, passed nor timed out,
+    // a move or a second left on a move or time level, no tutorial help showing.
+    bool can_pause() const;
+    // The pause entry of the pause button, the back key and the return from the background;
+    // records its call until the pause dialog exists.
+    void do_pause();
+    // The booster shop (z 900, the layer listening) and the award view (z 999, no listener)
+    // that the lower panel opens; both calls are also recorded.
+    void of_open_booster_shop();
+    void of_open_award_show();
     // A praise word after a big turn.
     void of_show_praise_word();
     // Level words: fail reasons 0, 1 and 2 and the shuffle; the timer bomb's is empty.
@@ -60,7 +74,7 @@ public:
     // Leaves the level: a restart builds a fresh layer in a new scene; else only tears down.
     void do_close(bool restart);
     // Removes every child with clean-up, stops actions and the update, then deletes the
-    // finish panel and the board.
+    // finish panel, the upper panel, the lower panel and the board, in this order.
     void of_teardown();
 
     // Dialog actions the layer answers.
@@ -81,11 +95,14 @@ public:
     // Set by the tap-to-continue button: the board's success bonus stops.
     std::uint8_t bonus_skipped = 0;
 
-    GameBoard* board = nullptr;          // owned
-    PanelUp* panel_up = nullptr;         // owned
-    PanelDown* panel_down = nullptr;     // owned
-    PanelFinish* finish_panel = nullptr; // owned; set by the board's result page
-    plat::Node* layout = nullptr;        // the level layout ("panel_up_node_gaming")
+    GameBoard* board = nullptr;               // owned
+    PanelUp* panel_up = nullptr;              // owned
+    PanelDown* panel_down = nullptr;          // owned
+    PanelFinish* finish_panel = nullptr;      // owned; set by the board's result page
+    plat::Node* layout = nullptr;             // the level layout ("panel_up_node_gaming")
+    plat::ParticleBatch* particles = nullptr; // the board effects' batch, z 1001
+    std::int64_t last_praise_time = 0;
+    std::int64_t praise_count = 0;
     CallLog calls;
 
 protected:
@@ -103,6 +120,7 @@ private:
     void on_touch_ended(const plat::Touch& touch);
     // Whether a forced tutorial booster lets the touch through.
     bool is_forced_booster_ready();
+    void of_place_panels();
     void of_init_buttons();
     void of_arm_clock();
     void of_continue_level();

@@ -3,12 +3,17 @@
 #include "board/view/PieceSprite.h"
 #include "level/LevelModel.h"
 #include "level/StageLevelList.h"
+#include "platform/content/ParticleBatch.h"
 #include "platform/content/SkeletonNode.h"
 #include "platform/java/ScriptedJavaBridge.h"
 #include "platform/runtime/Ref.h"
+#include "scene/PanelDown.h"
+#include "scene/PanelUp.h"
 #include "support/BoardViewTest.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -44,6 +49,49 @@ TEST_F(LayerGameTest, BuildsTheLayoutAndTheBoardAndStartsOnce) {
     EXPECT_EQ(board().end_done, 0);
     EXPECT_EQ(board().shuffle_tries, 0);
     EXPECT_EQ(board().vacated_at.size(), std::size_t(g->level_model->row_count));
+}
+
+TEST_F(LayerGameTest, HoldsBothPanelsAndStepsTheLowerOneAfterTheBoard) {
+    ASSERT_TRUE(start_pack_level(1));
+    open_layer();
+    ASSERT_NE(layer->panel_up, nullptr);
+    ASSERT_NE(layer->panel_down, nullptr);
+    EXPECT_NE(layer->panel_up->root, nullptr);
+    EXPECT_NE(layer->panel_down->panel_node, nullptr);
+    EXPECT_EQ(layer->find("panel_down")->convert_to_world_space({0, 0}).x, 0);
+    EXPECT_NE(layer->particles, nullptr);
+    EXPECT_EQ(layer->particles->z_order(), 1001);
+}
+
+TEST_F(LayerGameTest, PauseIsRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(LayerGame&)> set;
+    };
+    const Case cases[] = {
+        {"input off", [](LayerGame& l) { l.input_on = 0; }},
+        {"board locked", [](LayerGame& l) { l.board->locked = 1; }},
+        {"passed", [](LayerGame& l) { l.board->passed = 1; }},
+        {"timed out", [](LayerGame& l) { l.board->time_over = 1; }},
+        {"no move left", [](LayerGame&) { g->moves_left = 0; }},
+        {"no second left",
+         [](LayerGame&) {
+             g->time_total = 60;
+             g->time_left = 0;
+         }},
+        {"tutorial help", [](LayerGame&) { g->level_model->help_active = 1; }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(start_pack_level(5));
+        open_layer();
+        layer->of_start();
+        harness.advance(2); // the first settle unlocks the board
+        ASSERT_GE(g->moves_total, 1);
+        EXPECT_TRUE(layer->can_pause()) << c.what;
+        c.set(*layer);
+        EXPECT_FALSE(layer->can_pause()) << c.what;
+        layer->of_teardown();
+    }
 }
 
 TEST_F(LayerGameTest, EveryPackLevelBuildsWithEveryPicture) {
