@@ -1,10 +1,9 @@
+#include "bench/PackGame.h"
 #include "core/BrimoManager.h"
 #include "core/RandomSource.h"
 #include "level/BoardCell.h"
 #include "level/LevelModel.h"
 #include "level/StageLevelList.h"
-#include "platform/runtime/FileUtils.h"
-#include "platform/testkit/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,35 +11,9 @@
 
 namespace {
 
-// The bundled assets, found beside this source file.
-std::string assets_root() {
-    std::string source = __FILE__;
-    return source.substr(0, source.rfind("/bench/")) + "/assets";
-}
-
-// A fresh manager on the bundled main level set, saving into a temporary directory.
-class PackGame {
-public:
-    PackGame() {
-        plat::FileUtils::get().add_search_path(assets_root());
-        plat::FileUtils::get().set_writable_dir(saves_.path());
-        BrimoManager::of_rebuild_global();
-        g->of_set_screen_metrics(1080, 1920);
-        g->of_load_stage_model("001");
-        RandomSource::seed(1);
-    }
-    ~PackGame() {
-        BrimoManager::of_rebuild_global();
-        plat::FileUtils::get().reset();
-    }
-
-private:
-    plat::testkit::TempDir saves_;
-};
-
 // Starting every level of the main set once: level file read, both models, goals, generators.
 void BM_LevelStartWholePack(benchmark::State& state) {
-    PackGame game;
+    bench::PackGame game;
     const int levels = static_cast<int>(g->stage_list->of_count());
     for (auto _ : state)
         for (int index = 0; index < levels; ++index)
@@ -52,7 +25,7 @@ BENCHMARK(BM_LevelStartWholePack)->Unit(benchmark::kMillisecond);
 // Refill cells for every spawner of the pack's goods level (goods goals, so each refill also
 // counts the goods on the board) as the fall asks for them, with the moves used running up.
 void BM_RefillCellsOfGoodsLevel(benchmark::State& state) {
-    PackGame game;
+    bench::PackGame game;
     g->of_start(9);
     const LevelModel& model = *g->level_model;
     std::vector<GridPos> spawners;

@@ -1,6 +1,7 @@
 #include "core/BrimoManager.h"
 
 #include "core/EventTracker.h"
+#include "core/NativeEntries.h"
 #include "core/PFJava.h"
 #include "core/RandomSource.h"
 #include "core/Saturating.h"
@@ -91,6 +92,7 @@ void BrimoManager::of_init() {
     sound_on = PF::read_string("ib_sound") != "false";
     music_on = PF::read_string("ib_music") != "false";
     RandomSource::seed(static_cast<unsigned>(plat::Stage::get().clock().whole_seconds()));
+    NativeEntries::of_install();
     player_profile->of_load();
     daily_state->of_load();
     task_book->of_load();

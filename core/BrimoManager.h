@@ -38,6 +38,9 @@ public:
     BrimoManager(const BrimoManager&) = delete;
     BrimoManager& operator=(const BrimoManager&) = delete;
 
+    // Skeleton data shared by every level (see the slots below).
+    using SkeletonRef = std::shared_ptr<const plat::SkeletonData>;
+
     // Replaces `g` by a freshly constructed manager with new sub-managers, as at library load.
     // Every test of game state starts from it.
     static void of_rebuild_global();
@@ -87,6 +90,19 @@ public:
     // The next value of the square's drop script for the moves used, as a new cell; null when
     // the script holds none (a value that no code covers is used up and gives null too).
     std::unique_ptr<BoardCell> of_create_cell_new_by_data(int row, int col);
+
+    // ===== Sounds and shared content (BrimoManagerContent.cpp) =====
+
+    // Plays the sound effect at the path while the sound switch is on.
+    void play_sound(const std::string& path);
+    // The role-under-ice skeleton of the level: the first for an odd number, the second for an
+    // even one; null while that slot is empty.
+    SkeletonRef getRoleUnderIce(std::int64_t level_number) const;
+    // The home page's skeleton step: every skeleton slot loaded from its file (a file that
+    // fails leaves its slot empty).
+    void of_preload_skeletons();
+    // The sprite sheets named under "pic" in "config/preload.plist", into the frame cache.
+    void of_preload_sheets();
 
     // ===== Tracking and advertisement services (BrimoManagerServices.cpp) =====
 
@@ -213,7 +229,6 @@ public:
 
     // Skeleton data that the home page's preloader loads once and every level shares; a file
     // that failed to load leaves its slot empty.
-    using SkeletonRef = std::shared_ptr<const plat::SkeletonData>;
     SkeletonRef symbol_skeletons; // the special pieces (JSON skeleton)
     SkeletonRef snowman_skeleton;
     SkeletonRef butterfly_tool_skeleton;

@@ -49,7 +49,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"dump", 0, 2, &ScriptRunner::do_dump, "dump [scene [NODE]|java|sounds|file NAME|log]"},
         {"echo", 0, any, &ScriptRunner::do_echo, "echo TEXT...", false},
         {"game", 1, 3, &ScriptRunner::do_game,
-         "game init|start LEVEL|board|hint|daily|tasks|streak [start|fail|pass LEVEL]"},
+         "game init|start LEVEL|board|hint|layer|sprites|calls|daily|tasks|streak [start|fail|pass "
+         "LEVEL]|profile|buy ROW|use-magic NAME"},
         {"track", 1, any, &ScriptRunner::do_track, "track EVENT [ARG...]"},
         {"ad", 2, 2, &ScriptRunner::do_ad, "ad video-can|video-play|inter PLACEMENT"},
     };

@@ -1,14 +1,22 @@
 // The host's "game" lines: the game's own start-up and level start on the running platform,
 // and what a level start built, as text.
 #include "board/rules/MatchRules.h"
+#include "board/view/BoardEffects.h"
+#include "board/view/GameBoard.h"
+#include "board/view/GameBoardDump.h"
 #include "core/BrimoManager.h"
+#include "core/CallLog.h"
 #include "host/ScriptArgs.h"
 #include "host/ScriptRunner.h"
 #include "level/LevelModel.h"
 #include "level/LevelModelDump.h"
 #include "level/LevelTargets.h"
 #include "level/StageLevelList.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/Stage.h"
+#include "scene/LayerGame.h"
 
+#include <cstdio>
 #include <ostream>
 #include <sstream>
 
@@ -22,6 +30,34 @@ std::string goals_text(const LevelTargets& targets) {
     return text.empty() ? " none" : text;
 }
 
+bool has_playable_square(const LevelModel& model) {
+    return !model.of_collect([](const BoardCell& s, const GridPos&) { return s.map == 1; }).empty();
+}
+
+// The level layer of the running scene; null when none runs.
+LayerGame* running_layer() {
+    plat::Scene* scene = plat::Stage::get().running_scene();
+    return scene ? dynamic_cast<LayerGame*>(scene->find("layer_game_current")) : nullptr;
+}
+
+std::string number_text(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// Each call with its time on the run's clock (seconds since the start), like the other dumps.
+void write_calls(std::ostream& out, const std::string& who, const CallLog& log) {
+    const plat::Clock& clock = plat::Stage::get().clock();
+    const double start = clock.wall_seconds() - clock.elapsed();
+    for (const CallLog::Call& call : log.calls()) {
+        char time[32];
+        std::snprintf(time, sizeof time, "%9.3f  ", call.time - start);
+        out << time << who << " " << call.name << (call.args.empty() ? "" : " " + call.args)
+            << "\n";
+    }
+}
+
 std::string budget_text() {
     return g->time_total > 0 ? std::to_string(g->time_total) + " s"
                              : std::to_string(g->moves_total) + " moves";
@@ -33,6 +69,9 @@ void ScriptRunner::do_game(const Words& w) {
     const std::string& what = w[0];
     if (what == "init" && w.size() == 1) {
         g->of_init();
+        // What the home page's preloader loads before any board exists.
+        g->of_preload_sheets();
+        g->of_preload_skeletons();
         const std::int64_t levels = g->stage_list ? g->stage_list->of_count() : 0;
         return say("game init: level set " + g->mode + ", " + std::to_string(levels) + " levels");
     }
@@ -45,12 +84,17 @@ void ScriptRunner::do_game(const Words& w) {
                    std::to_string(m.column_count) + ", " + std::to_string(m.color_count) +
                    " colours, " + budget_text() + ", goals" + goals_text(*g->level_targets));
     }
-    if (what == "daily" || what == "tasks" || what == "streak") return do_game_progress(w);
+    if (what == "daily" || what == "tasks" || what == "streak" || what == "profile" ||
+        what == "buy" || what == "use-magic")
+        return do_game_progress(w);
     if (!g->level_model) return fail("game " + what, "no level started");
     if (what == "board" && w.size() == 1) {
         std::ostringstream text;
-        LevelModelDump::of_write(text, "level " + std::to_string(g->current_level),
-                                 *g->level_model);
+        const std::string title = "level " + std::to_string(g->current_level);
+        LevelModelDump::of_write(text, title, *g->level_model);
+        // A level played over a hidden under-layer shows that board too.
+        if (g->hidden_model && has_playable_square(*g->hidden_model))
+            LevelModelDump::of_write(text, title + " (hidden)", *g->hidden_model);
         say("game board");
         out_ << text.str();
         return;
@@ -61,7 +105,33 @@ void ScriptRunner::do_game(const Words& w) {
             move += " (" + std::to_string(p.row) + "," + std::to_string(p.col) + ")";
         return say("game hint:" + (move.empty() ? std::string(" none") : move));
     }
-    fail("game " + what, "usage: game init|start LEVEL|board|hint|daily|tasks|streak ...");
+    if (what == "layer" && w.size() == 1) {
+        plat::Scene* scene = LayerGame::createScene();
+        plat::Stage::get().replace_scene(scene);
+        plat::Stage::get().apply_pending_scene();
+        LayerGame* layer = running_layer();
+        if (!layer || !layer->board) return fail("game layer", "the level layer was not built");
+        layer->of_start();
+        const GameBoard& board = *layer->board;
+        return say("game layer: cell " + number_text(board.cell_size[0]) + ", origin (" +
+                   number_text(board.origin.x) + ", " + number_text(board.origin.y) + ")");
+    }
+    LayerGame* layer = running_layer();
+    if ((what == "sprites" || what == "calls") && (!layer || !layer->board))
+        return fail("game " + what, "no level layer (game layer)");
+    if (what == "sprites" && w.size() == 1) {
+        say("game sprites");
+        GameBoardDump::of_write(out_, *layer->board);
+        return;
+    }
+    if (what == "calls" && w.size() == 1) {
+        say("game calls");
+        write_calls(out_, "layer", layer->calls);
+        write_calls(out_, "effects", layer->board->effects->calls);
+        return;
+    }
+    fail("game " + what, "usage: game init|start LEVEL|board|hint|layer|sprites|calls|daily|tasks|"
+                         "streak ...|profile|buy ROW|use-magic NAME");
 }
 
 } // namespace host

@@ -1,9 +1,11 @@
-// The host's "game" lines of the activity states: the day's record, the star tasks with their
-// boxes, and the winning streak with its window, each printed as one line.
+// The host's "game" lines of the player's progress: the profile with its shop and boosters, the
+// day's record, the star tasks with their boxes, and the winning streak with its window, each
+// printed as one line.
 #include "core/BrimoManager.h"
 #include "host/ScriptArgs.h"
 #include "host/ScriptRunner.h"
 #include "progress/DailyState.h"
+#include "progress/PlayerProfile.h"
 #include "progress/TaskRewardBook.h"
 #include "progress/WinStreakEvent.h"
 
@@ -11,6 +13,17 @@
 
 namespace host {
 namespace {
+
+// The player's economy: coins, lives, the purchase and video states and the boosters' counts.
+std::string profile_text(const PlayerProfile& p) {
+    std::string text = "coins " + std::to_string(p.money1) + ", lives " + std::to_string(p.lives) +
+                       ", buy state " + std::to_string(static_cast<int>(p.buy_state)) +
+                       ", video state " + std::to_string(static_cast<int>(p.video_state)) +
+                       ", boosters";
+    for (const BoosterItem& item : p.magics)
+        text += " " + item.name + " " + std::to_string(item.count);
+    return text;
+}
 
 std::string daily_text(const DailyState& d) {
     return "goals " + std::to_string(d.goal_1) + " " + std::to_string(d.goal_2) + " " +
@@ -41,6 +54,15 @@ std::string streak_text(const WinStreakEvent& s) {
 
 void ScriptRunner::do_game_progress(const Words& w) {
     const std::string& what = w[0];
+    PlayerProfile& profile = *g->player_profile;
+    if (what == "profile" && w.size() == 1) return say("game profile: " + profile_text(profile));
+    if (what == "buy" && w.size() == 2) {
+        const auto index = ScriptArgs::count(w[1], 1000000);
+        if (!index) return fail("game buy " + w[1], "a shop row from 0");
+        return say("game buy " + w[1] + ": " + std::to_string(profile.of_buy(*index)));
+    }
+    if (what == "use-magic" && w.size() == 2)
+        return say("game use-magic " + w[1] + ": " + std::to_string(profile.of_use_magic(w[1])));
     if (what == "daily" && w.size() == 1) return say("game daily: " + daily_text(*g->daily_state));
     if (what == "tasks" && w.size() == 1) return say("game tasks: " + tasks_text(*g->task_book));
     WinStreakEvent& streak = *g->win_streak;
@@ -61,7 +83,8 @@ void ScriptRunner::do_game_progress(const Words& w) {
         return say("game streak pass " + w[2] + ": " + streak_text(streak) +
                    (rose ? ", tier rose" : ""));
     }
-    fail("game " + what, "usage: game daily|tasks|streak [start|fail|pass LEVEL]");
+    fail("game " + what,
+         "usage: game profile|buy ROW|use-magic NAME|daily|tasks|streak [start|fail|pass LEVEL]");
 }
 
 } // namespace host

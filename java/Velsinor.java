@@ -6,7 +6,8 @@ public final class Velsinor {
 
     private Velsinor() {}
 
-    private static synchronized void record(String line) {
+    // Also used by the activity's stand-in to note what it did with the store.
+    static synchronized void record(String line) {
         log.append(line).append('\n');
     }
 

@@ -70,7 +70,9 @@ public:
     // ---- Drop scripts (LevelLoaderDrops.cpp) ----
     void of_load_data_new(const std::string& value, Matrix<std::vector<int>>& destination) const;
     // Expands every well-formed "REPEAT(n:item)" of one drop-script line into n copies of
-    // "item,"; a REPEAT without its parentheses or holding another REPEAT expands to nothing.
+    // "item,". A REPEAT without its parentheses or holding another REPEAT (through the ")"
+    // that closes its own "(") is dropped and leaves no value: standing alone as an item, it
+    // takes one comma beside it along.
     static void of_load_data_new_replace_repeat(std::string& line);
     // The value of one drop-script item; draws the item's random colour first.
     static int of_drop_item_value(const std::string& item, int colours);

@@ -59,6 +59,40 @@ int special_value(const std::string& item, int colour) {
     return -1;
 }
 
+// The ")" that closes the "(" at `open`, counting nested pairs; `first_close` (the first ")"
+// after it) when the pairs never balance.
+std::size_t balanced_close(const std::string& line, std::size_t open, std::size_t first_close) {
+    int depth = 0;
+    for (std::size_t i = open; i < line.size(); ++i) {
+        if (line[i] == '(') ++depth;
+        if (line[i] == ')' && --depth == 0) return i;
+    }
+    return first_close;
+}
+
+// Where a malformed REPEAT at `at` ends: one without ")" runs to the end of its item, one
+// without "(" through its ")", one holding another REPEAT through the ")" of its own "(".
+// npos for a well-formed REPEAT.
+std::size_t malformed_repeat_end(const std::string& line, std::size_t at) {
+    const std::size_t close = line.find(')', at);
+    if (close == std::string::npos) return std::min(line.find(',', at), line.size());
+    const std::size_t open = line.find('(', at);
+    if (open == std::string::npos || open > close) return close + 1;
+    if (line.find(kRepeat, open) < close) return balanced_close(line, open, close) + 1;
+    return std::string::npos;
+}
+
+// Drops a malformed REPEAT spanning [at, end) so that it leaves no value behind: when it was a
+// whole item on its own, one of the commas around it goes too. Returns where the line goes on.
+std::size_t drop_repeat(const std::string& line, std::size_t end, bool item_start,
+                        std::string& out) {
+    const bool whole_item = item_start && (end >= line.size() || line[end] == ',');
+    if (!whole_item) return end;
+    if (end < line.size()) return end + 1;
+    if (!out.empty() && out.back() == ',') out.pop_back();
+    return end;
+}
+
 } // namespace
 
 void LevelLoader::of_load_data_new_replace_repeat(std::string& line) {
@@ -66,21 +100,26 @@ void LevelLoader::of_load_data_new_replace_repeat(std::string& line) {
     std::string out;
     std::size_t grown = 0;
     std::size_t pos = 0;
+    // The end of the last dropped REPEAT, and whether it began an item: a REPEAT right after
+    // it begins the same item.
+    std::size_t dropped_end = std::string::npos;
+    bool dropped_item_start = false;
     for (std::size_t at = line.find(kRepeat); at != std::string::npos;
          at = line.find(kRepeat, pos)) {
         out.append(line, pos, at - pos);
-        std::size_t close = line.find(')', at);
-        if (close == std::string::npos) {
-            // No closing parenthesis: the REPEAT item is dropped up to the next item.
-            pos = std::min(line.find(',', at), line.size());
+        const std::size_t end = malformed_repeat_end(line, at);
+        if (end != std::string::npos) {
+            const bool item_start =
+                at == 0 || line[at - 1] == ',' || (at == dropped_end && dropped_item_start);
+            pos = drop_repeat(line, end, item_start, out);
+            dropped_end = end;
+            dropped_item_start = item_start;
             continue;
         }
+        const std::size_t open = line.find('(', at);
+        const std::size_t close = line.find(')', at);
         pos = close + 1;
-        std::size_t open = line.find('(', at);
-        if (open == std::string::npos || open > close) continue;
-        std::string inner = line.substr(open + 1, close - open - 1);
-        if (inner.find(kRepeat) != std::string::npos) continue;
-        std::vector<std::string> pieces = PF::spilt(inner, ":");
+        std::vector<std::string> pieces = PF::spilt(line.substr(open + 1, close - open - 1), ":");
         if (pieces.size() != 2) continue;
         int count = std::min(PF::to_int(pieces[0]), kMaxRepeatCount);
         const std::size_t copy = pieces[1].size() + 1;

@@ -127,6 +127,12 @@ void print_pos(std::ostream& out, const GridPos& p) {
 }
 
 void print_lists(std::ostream& out, const LevelModel& m) {
+    if (std::any_of(m.top_half.begin(), m.top_half.end(), [](int v) { return v != 0; })) {
+        out << "top half:";
+        for (int v : m.top_half)
+            out << ' ' << v;
+        out << "\n";
+    }
     for (int row = 0; row < m.row_count; ++row) {
         for (int col = 0; col < m.column_count; ++col) {
             const BoardCell& s = *m.cells[row][col];

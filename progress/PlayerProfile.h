@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progress/BoosterItem.h"
+#include "progress/BuyPoint.h"
 
 #include <cstdint>
 #include <string>
@@ -66,6 +67,8 @@ public:
     // Rewarded video; set by the manager when a video starts; not saved.
     VideoState video_state = VideoState::none;
     std::int64_t video_start_time = 0;
+    // The shop's products, in the order of BuyPoint::of_make_all; not saved.
+    std::vector<BuyPoint> buy_points = BuyPoint::of_make_all();
     float money_spent = 0;                         // sum of the prices of successful purchases
     PurchaseState buy_state = PurchaseState::idle; // not saved
     std::string buy_award;                         // award of the last purchase; not saved
@@ -74,6 +77,8 @@ public:
     std::int64_t continue_by_video = 0; // set and cleared by the continue dialog
 
     // ===== Lives and timers (PlayerProfileLives.cpp) =====
+
+    // The timers below first take a life base time or wheel time that lies after now as now.
 
     // Adds one life per `life_seconds` since the base time, up to the maximum, carrying the
     // rest of the interval over; saves and answers 1 when lives were added, else 0. At the
@@ -86,11 +91,11 @@ public:
     bool is_life_unlimited() const;
     // The lives counter: the unlimited lives' countdown, the countdown to the next life, or
     // when full the bitmap font's glyph for "full" ("M" in "zh", else "F").
-    std::string of_get_life_second_string(const std::string& language) const;
+    std::string of_get_life_second_string(const std::string& language);
     // The wheel button: "R" once the cool-down is over, else its countdown.
-    std::string of_get_tiger_second_string() const;
+    std::string of_get_tiger_second_string();
     // True when more than 299 s passed since the last spin.
-    bool is_tiger_ready() const;
+    bool is_tiger_ready();
     std::string of_get_discount_second_string() const;
     bool is_discount_active() const;
     // "m:ss" below one hour, "h:mm:ss" from one hour up; a negative count shows as 0.
@@ -115,10 +120,43 @@ public:
     void of_set_level_config(const std::string& level_text);
     // The role charge settings of a level text, corrected into their ranges.
     void of_init_magic_charge(const std::string& level_text);
+    // Spends one of the named booster (an unknown name spends the first one): saves, reports
+    // the use to the tracker and counts it. 1 when one was spent, 0 when none is left.
+    int of_use_magic(const std::string& name);
+    // True when some booster is both selected and usable in the level in play.
+    bool is_any_magic_selected() const;
+    // Counts one use: the pre-level boosters in "qqq_vvv_kkk_magic_use_before", "hammer" and
+    // "bomb" in "qqq_vvv_kkk_magic_use_game"; other names are not counted.
+    void of_add_after_use_tool(const std::string& name);
+    // The attribution milestones of the two use counts (5, 10, 20, 50), each sent once.
+    void of_track_after_use_tool_before(std::int64_t count);
+    void of_track_after_use_tool_game(std::int64_t count);
+
+    // ===== Shop and purchases (PlayerProfileShop.cpp) =====
+
+    // Starts the store purchase of a shop row: 1, with the purchase pending; 0 for an index
+    // outside the table, with the purchase idle.
+    int of_buy(int index);
+    // The price of the product with that button id as shown ("$ 0.99"); "" for no product.
+    std::string of_get_price_string_with_currency_symbol(const std::string& button_id) const;
+    // Handles one message of the Java side's purchase answer, on the engine thread: coins
+    // earned, a rewarded video's result, advertisement and purchase notices, attribution
+    // data, store prices, or the product id of a successful purchase.
+    void of_buy_succ(const std::string& message);
+    // The current purchase has failed.
+    void of_buy_fail();
+    // Adds one to the purchase count kept in the file named by the product id.
+    void of_save_buy_log(const std::string& sku);
 
 private:
     // Now, in whole seconds of the platform clock.
     static std::int64_t of_now();
+    // A life base time or a wheel time after now (the device clock was set back) is taken as
+    // now, so that no count stalls and no countdown runs longer than its interval.
+    void of_clamp_clock_times(std::int64_t now);
+    void of_track_use_milestone(const char* prefix, std::int64_t count);
+    void of_set_store_prices(std::string prices);
+    void of_grant_purchase(const std::string& sku);
     // The booster of exactly that name; null when there is none.
     BoosterItem* of_find_magic(const std::string& name);
     void of_grant_item(const std::string& name, std::int64_t count);

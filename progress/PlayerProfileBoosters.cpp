@@ -1,9 +1,13 @@
 #include "progress/PlayerProfile.h"
 
+#include "core/BrimoManager.h"
+#include "core/EventTracker.h"
 #include "core/PF.h"
+#include "core/PFJava.h"
 #include "core/RandomSource.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -14,6 +18,11 @@ constexpr int kDefaultChargeTool = 5;
 constexpr int kDefaultChargePrice = 100;
 constexpr int kLastChargeColour = 7;
 constexpr int kAnyColour = 8;
+
+// Use counts and the milestones already sent, in the writable directory.
+constexpr const char* kBeforeUseFile = "qqq_vvv_kkk_magic_use_before";
+constexpr const char* kGameUseFile = "qqq_vvv_kkk_magic_use_game";
+constexpr const char* kSentMilestonesFile = "qqq_vvv_kkk_magic_use_already_track";
 
 std::string listed_or(const std::string& text, const char* key, const char* fallback) {
     std::string list = PF::key_format(text, key);
@@ -46,6 +55,7 @@ void PlayerProfile::of_set_level_config(const std::string& level_text) {
     const std::string usable = listed_or(level_text, "magic_gaming", kDefaultUsable);
     for (BoosterItem& item : magics) {
         item.selected = false;
+        item.widget = nullptr; // the node belonged to the previous level's layout
         item.offered = offered.find(item.name) != std::string::npos;
         item.usable = usable.find(item.name) != std::string::npos;
     }
@@ -69,4 +79,59 @@ void PlayerProfile::of_init_magic_charge(const std::string& level_text) {
     if (charge_price <= 0) charge_price = kDefaultChargePrice;
     charge_color = std::clamp(charge_color, 0, kLastChargeColour);
     if (charge_tool == 5 || charge_tool == 7) charge_color = kAnyColour;
+}
+
+int PlayerProfile::of_use_magic(const std::string& name) {
+    BoosterItem* item = of_get_magic(name);
+    if (!item || item->count <= 0) return 0;
+    --item->count;
+    of_save();
+    g->tracker->of_add_magic_used(name);
+    of_add_after_use_tool(name);
+    return 1;
+}
+
+bool PlayerProfile::is_any_magic_selected() const {
+    return std::any_of(magics.begin(), magics.end(),
+                       [](const BoosterItem& item) { return item.selected && item.usable; });
+}
+
+void PlayerProfile::of_add_after_use_tool(const std::string& name) {
+    const bool before =
+        name == "beforesame" || name == "beforebombbomb" || name == "beforelineline";
+    const bool game = name == "hammer" || name == "bomb";
+    if (!before && !game) return;
+    const std::int64_t count =
+        EventTracker::of_raise_counter_file(before ? kBeforeUseFile : kGameUseFile);
+    if (before) {
+        of_track_after_use_tool_before(count);
+    } else {
+        of_track_after_use_tool_game(count);
+    }
+}
+
+void PlayerProfile::of_track_after_use_tool_before(std::int64_t count) {
+    of_track_use_milestone("front_tool_ck", count);
+}
+
+void PlayerProfile::of_track_after_use_tool_game(std::int64_t count) {
+    of_track_use_milestone("level_tool_ck", count);
+}
+
+// The milestone a use count has reached is sent to the Java side once ever; the file lists
+// those already sent.
+void PlayerProfile::of_track_use_milestone(const char* prefix, std::int64_t count) {
+    constexpr std::int64_t kMilestones[] = {50, 20, 10, 5};
+    const auto* reached = std::find_if(std::begin(kMilestones), std::end(kMilestones),
+                                       [count](std::int64_t step) { return count >= step; });
+    if (reached == std::end(kMilestones)) return;
+    const std::string name = prefix + PF::tostring(*reached);
+    std::vector<std::string> sent = PF::spilt(PF::read_string(kSentMilestonesFile), ";");
+    if (std::find(sent.begin(), sent.end(), name) != sent.end()) return;
+    PFJava::of_adjust_track(name);
+    sent.push_back(name);
+    std::string list;
+    for (const std::string& each : sent)
+        if (!each.empty()) list += each + ";";
+    PF::write_string(kSentMilestonesFile, list);
 }

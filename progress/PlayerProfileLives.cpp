@@ -20,8 +20,14 @@ std::int64_t PlayerProfile::of_now() {
     return plat::Stage::get().clock().whole_seconds();
 }
 
+void PlayerProfile::of_clamp_clock_times(std::int64_t now) {
+    life_base_time = std::min(life_base_time, now);
+    tiger_time = std::min(tiger_time, now);
+}
+
 int PlayerProfile::of_regenerate_lives() {
     const std::int64_t now = of_now();
+    of_clamp_clock_times(now);
     if (lives >= max_lives) {
         life_base_time = now;
         return 0;
@@ -53,22 +59,27 @@ bool PlayerProfile::is_life_unlimited() const {
     return life_unlimited_end_time >= of_now();
 }
 
-std::string PlayerProfile::of_get_life_second_string(const std::string& language) const {
+std::string PlayerProfile::of_get_life_second_string(const std::string& language) {
     const std::int64_t now = of_now();
+    of_clamp_clock_times(now);
     if (is_life_unlimited()) return of_countdown_text(PSat::sub(life_unlimited_end_time, now));
     if (lives < max_lives)
         return of_countdown_text(PSat::sub(life_seconds, PSat::sub(now, life_base_time)));
     return language == "zh" ? "M" : "F";
 }
 
-std::string PlayerProfile::of_get_tiger_second_string() const {
-    const std::int64_t left = PSat::sub(kTigerSeconds, PSat::sub(of_now(), tiger_time));
+std::string PlayerProfile::of_get_tiger_second_string() {
+    const std::int64_t now = of_now();
+    of_clamp_clock_times(now);
+    const std::int64_t left = PSat::sub(kTigerSeconds, PSat::sub(now, tiger_time));
     return left < 0 ? "R" : of_countdown_text(left);
 }
 
 // At exactly the cool-down the wheel is ready while its text still shows "0:00".
-bool PlayerProfile::is_tiger_ready() const {
-    return PSat::sub(of_now(), tiger_time) > kTigerSeconds - 1;
+bool PlayerProfile::is_tiger_ready() {
+    const std::int64_t now = of_now();
+    of_clamp_clock_times(now);
+    return PSat::sub(now, tiger_time) > kTigerSeconds - 1;
 }
 
 std::string PlayerProfile::of_get_discount_second_string() const {

@@ -327,14 +327,14 @@ TEST_F(LevelPlayThroughTest, EveryToolFiresAcrossEveryLevel) {
     }
 }
 
-// A bundled level whose board sections have random characters of their alphabets in place of
-// some of their own.
+// A bundled level whose board sections (those of its first "screen") have random characters
+// of their alphabets in place of some of their own.
 std::string damaged_board(const std::string& text, int changes) {
     static const std::string kAlphabet = "0123456789abcdefghijklmnopqrstuvwxyz*";
     std::string out = text;
     const std::size_t from = out.find("[screen]");
-    const std::size_t to = out.rfind("[screen]");
-    if (from == std::string::npos || to <= from) return out;
+    const std::size_t to = from == std::string::npos ? from : out.find("[screen]", from + 8);
+    if (from == std::string::npos || to == std::string::npos) return out;
     for (int k = 0; k < changes; ++k) {
         const std::size_t at = from + 8 + RandomSource::next_below(static_cast<int>(to - from - 8));
         if (kAlphabet.find(out[at]) == std::string::npos) continue;

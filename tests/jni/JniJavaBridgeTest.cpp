@@ -1,93 +1,18 @@
-#include "platform/jni/JniJavaBridge.h"
+#include "JvmTest.h"
+
 #include "core/PFJava.h"
 #include "platform/java/JavaNatives.h"
 #include "platform/jni/JniNatives.h"
 #include "platform/runtime/Stage.h"
-#include "platform/testkit/Harness.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdarg>
-#include <cstdio>
-#include <iterator>
-#include <mutex>
 #include <thread>
 
 namespace {
 
 using namespace std::string_literals;
 
-// What the VM printed (its -Xcheck:jni warnings included), captured through its print hook.
-std::mutex vm_output_lock;
-std::string vm_output;
-
-jint JNICALL capture_vm_output(FILE*, const char* format, va_list args) {
-    char buffer[1024];
-    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
-    std::lock_guard<std::mutex> lock(vm_output_lock);
-    vm_output += buffer;
-    return n;
-}
-
-std::string take_vm_output() {
-    std::lock_guard<std::mutex> lock(vm_output_lock);
-    return std::exchange(vm_output, {});
-}
-
-// One VM per process (a VM cannot be created twice), made on first use with the test's Java
-// classes and JNI checking on.
-JavaVM* the_vm() {
-    static JavaVM* vm = []() -> JavaVM* {
-        std::string class_path = std::string("-Djava.class.path=") + M3_JAVA_JAR;
-        JavaVMOption options[] = {
-            {const_cast<char*>(class_path.c_str()), nullptr},
-            {const_cast<char*>("-Xcheck:jni"), nullptr},
-            // Small and single-threaded collection: many of these VMs run side by side.
-            {const_cast<char*>("-Xmx64m"), nullptr},
-            {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
-            {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&capture_vm_output)},
-        };
-        JavaVMInitArgs init{};
-        init.version = JNI_VERSION_1_8;
-        init.nOptions = static_cast<jint>(std::size(options));
-        init.options = options;
-        JavaVM* made = nullptr;
-        JNIEnv* env = nullptr;
-        if (JNI_CreateJavaVM(&made, reinterpret_cast<void**>(&env), &init) != JNI_OK)
-            return nullptr;
-        return made;
-    }();
-    return vm;
-}
-
-class JniJavaBridgeTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_NE(the_vm(), nullptr);
-        bridge = std::make_unique<plat::JniJavaBridge>(the_vm());
-        plat::JavaBridge::install(bridge.get());
-        env = bridge->env();
-        take_log();
-        take_vm_output();
-    }
-    void TearDown() override {
-        plat::JavaBridge::install(nullptr);
-        EXPECT_FALSE(env->ExceptionCheck());
-        EXPECT_EQ(take_vm_output().find("WARNING"), std::string::npos);
-    }
-
-    // What the Java side received since the last look.
-    std::string take_log() {
-        return bridge->call_text("Velsinor", "take_log", "()Ljava/lang/String;").value_or("?");
-    }
-    void set_query_answer(std::int64_t answer) {
-        ASSERT_TRUE(bridge->call_void("Velsinor", "set_query_answer", "(J)V", {answer}));
-    }
-
-    plat::testkit::Harness harness;
-    std::unique_ptr<plat::JniJavaBridge> bridge;
-    JNIEnv* env = nullptr;
-};
+using JniJavaBridgeTest = jnitest::JvmTest;
+using jnitest::the_vm;
 
 TEST_F(JniJavaBridgeTest, TextAndLongArgumentsArrive) {
     PFJava::of_buy("coins.pack_3");

@@ -36,18 +36,50 @@ TEST_F(LevelDropScriptTest, RepeatExpandsIntoCopiesEachFollowedByAComma) {
         {"0,0,REPEAT(2:X:Y)7", "0,0,7"},
         {"0,0,REPEAT(2)7", "0,0,7"},
         {"0,0,1,2", "0,0,1,2"},
-        // Malformed: without "(" or ")", or repeating another REPEAT, the REPEAT expands to
-        // nothing and the rest of the line stays.
-        {"0,0,REPEAT3:X),5", "0,0,,5"},
-        {"0,0,REPEAT(3:X,5,6", "0,0,,5,6"},
-        {"0,0,REPEAT(3:X", "0,0,"},
+        // Malformed: without "(" or ")", or repeating another REPEAT (through the ")" of its
+        // own "("), the REPEAT is dropped; standing alone as an item it takes a comma along.
+        {"0,0,REPEAT3:X),5", "0,0,5"},
+        {"0,0,REPEAT(3:X,5,6", "0,0,5,6"},
+        {"0,0,REPEAT(3:X", "0,0"},
+        {"0,0,4,REPEAT", "0,0,4"},
+        {"0,0,REPEAT3:X)REPEAT3:Y),5", "0,0,5"},
+        {"0,0,REPEAT3:X),REPEAT3:Y)", "0,0"},
+        {"0,0,REPEAT(2:X),REPEAT3:Y)", "0,0,X,X,"},
+        {"0,0,7REPEAT3:X)", "0,0,7"},
+        {"0,0,REPEAT3:X)8", "0,0,8"},
         {"0,0,REPEAT(2:REPEATX)9", "0,0,9"},
-        {"0,0,REPEAT(2:REPEAT(3:X))9", "0,0,)9"},
+        {"0,0,REPEAT(2:REPEAT(3:X))9", "0,0,9"},
+        {"0,0,REPEAT(2:REPEAT(3:X)),9", "0,0,9"},
+        {"0,0,REPEAT(2:REPEAT(3:X)9", "0,0,9"},
         {"0,0,)REPEAT(2:Y)", "0,0,)Y,Y,"},
         {"REPEAT", ""},
+        {"REPEAT3:X),0,0,5", "0,0,5"},
     };
     for (const auto& [line, want] : cases)
         EXPECT_EQ(expanded(line), want) << line;
+}
+
+// What a square's list holds after its line, item for item: a well-formed REPEAT leaves the
+// empty item of its last comma (a colour-0 piece), a dropped one leaves nothing.
+TEST_F(LevelDropScriptTest, RepeatLinesGiveTheirExactValues) {
+    const std::pair<std::string, std::vector<std::int32_t>> cases[] = {
+        {"0,3,REPEAT(3:X)", {12, 12, 12, 0}},
+        {"0,3,REPEAT(3:X)5", {12, 12, 12, 5}},
+        {"0,3,REPEAT(2:Y)REPEAT(1:J),W", {13, 13, 11, 0, 1140}},
+        {"0,3,REPEAT(0:X),7", {0, 7}},
+        {"0,3,REPEAT(2:REPEAT(3:X)),7", {7}},
+        {"0,3,REPEAT(2:REPEAT(3:X))7", {7}},
+        {"0,3,REPEAT3:X),7", {7}},
+        {"0,3,7,REPEAT(3:X", {7}},
+        {"0,3,REPEAT(3:X,7,K", {7, 1102}},
+    };
+    for (const auto& [line, values] : cases) {
+        LevelModel m = board(rec("new_cell_data", "\r\n" + line + "\r\n"));
+        EXPECT_EQ(m.new_cell_data[0][0][3], values) << line;
+    }
+    // A line left with no item at all is skipped: the square keeps what an earlier line gave.
+    LevelModel m = board(rec("new_cell_data", "\r\n0,3,5\r\n0,3,REPEAT(2:REPEAT(1:X))\r\n"));
+    EXPECT_EQ(m.new_cell_data[0][0][3], (std::vector<std::int32_t>{5}));
 }
 
 TEST_F(LevelDropScriptTest, RepeatCountsAndGrowthAreCapped) {

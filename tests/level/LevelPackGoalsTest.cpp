@@ -4,6 +4,7 @@
 #include "level/CellGenerator.h"
 #include "level/LevelModel.h"
 #include "level/LevelTargets.h"
+#include "level/LevelTestText.h"
 #include "level/StageLevelList.h"
 #include "platform/runtime/FileUtils.h"
 #include "support/SaveDirTest.h"
@@ -29,10 +30,10 @@ protected:
 };
 
 TEST_F(LevelPackGoalsTest, StageModelListsThePackAndItsBossLevels) {
-    ASSERT_EQ(list.of_count(), 14);
+    ASSERT_EQ(list.of_count(), 19);
     for (const StageLevelEntry& entry : list.entries)
         EXPECT_TRUE(plat::FileUtils::get().exists(entry.level_file)) << entry.level_file;
-    EXPECT_FALSE(plat::FileUtils::get().exists("qvk_guan_qia/ab_0015.cd"));
+    EXPECT_FALSE(plat::FileUtils::get().exists("qvk_guan_qia/ab_0020.cd"));
     EXPECT_EQ(list.boss_list, ",5,10,14,");
 }
 
@@ -63,15 +64,34 @@ const PackGoals kPackGoals[] = {
     {14,
      {{"target_firefly.png", 3},
       {"hardstone1.png", 2},
-      {"footcloth.png", 98},
       {"target_collect1.png", 1},
       {"target_collect2.png", 1}}},
+    {15, {{"footcloth.png", 60}}},
+    {16,
+     {{"f12.png", 2},
+      {"f13.png", 2},
+      {"move_stone1.png", 5},
+      {"target_hard_move_stone.png", 4},
+      {"target_bottle.png", 2}}},
+    {17,
+     {{"target_same_bomb.png", 1},
+      {"move_stone1.png", 2},
+      {"chocolate1.png", 2},
+      {"target_bear.png", 3}}},
+    {18, {{"target_score.png", 4000}}},
+    {19,
+     {{"target_line_line.png", 1},
+      {"target_bomb_bomb.png", 1},
+      {"target_bomb_line.png", 1},
+      {"target_same_same.png", 1},
+      {"target_same_line.png", 1}}},
 };
 
 TEST_F(LevelPackGoalsTest, EveryLevelHasGoalsStarsAndNothingDoneAtTheStart) {
     ASSERT_EQ(std::size(kPackGoals), list.entries.size());
     for (const PackGoals& level : kPackGoals) {
-        std::string text = PF::read_asset_string(list.entries[level.number - 1].level_file);
+        const std::string text = leveltext::played_text(
+            PF::read_asset_string(list.entries[level.number - 1].level_file));
         LevelModel model(text);
         LevelTargets targets(text);
         model.of_fill_level_targets(text, targets);
@@ -89,7 +109,7 @@ TEST_F(LevelPackGoalsTest, EveryLevelHasGoalsStarsAndNothingDoneAtTheStart) {
 
 TEST_F(LevelPackGoalsTest, EveryLevelsGeneratorsMakeValidCells) {
     for (const StageLevelEntry& entry : list.entries) {
-        std::string text = PF::read_asset_string(entry.level_file);
+        const std::string text = leveltext::played_text(PF::read_asset_string(entry.level_file));
         LevelModel model(text);
         const int colours = model.color_count;
         std::string refill_text = PF::key(text, "radio");

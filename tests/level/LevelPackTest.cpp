@@ -112,12 +112,39 @@ const PackLevel kPack[] = {
                 m.cells[3][1]->stone_type == 2 && m.cells[1][3]->havetool == 4 &&
                 m.cells[1][6]->haveobstacle == "A" && m.cells[6][4]->wind == 2;
      }},
+    {15, 8, 8, 5, "footcloth on a board that can be emptied",
+     [](const LevelModel& m) {
+         return m.cells[0][3]->footcloth && m.cells[0][0]->map == 0 && m.cells[5][2]->lock &&
+                m.cells[4][2]->sub_kind == 0 && m.cells[4][2]->hp == 1;
+     }},
+    {16, 9, 9, 5, "drop scripts of every item, a random goods spawner",
+     [](const LevelModel& m) {
+         return m.cells[8][4]->new_type_a == 1 && !m.cells[8][4]->new_sequence &&
+                m.has_goods_spawner && m.new_cell_data[1][8][1].front() == 1131 &&
+                m.new_cell_data[6][8][4].size() == 6;
+     }},
+    {17, 9, 9, 5, "move stone and chocolate spawners, bears that move",
+     [](const LevelModel& m) {
+         return m.cells[8][2]->new_type_a == 3 && m.cells[8][6]->new_type_a == 4 &&
+                m.of_count_jelly_bear() == 3 && m.cells[6][0]->kind == 10 &&
+                m.cells[5][2]->kind == 11;
+     }},
+    {18, 9, 9, 5, "a main level over a hidden one, a top-half map, a score goal",
+     [](const LevelModel& m) {
+         return m.top_half[3] == 1 && m.top_half[2] == 0 && m.cells[5][1]->kind == 9 &&
+                m.cells[5][1]->hp == 2 && m.cells[6][1]->lock;
+     }},
+    {19, 9, 9, 5, "specials on the board for the combination goals",
+     [](const LevelModel& m) {
+         return m.cells[4][2]->tool == 5 && m.cells[4][6]->kind == 8 && m.cells[2][1]->tool == 1 &&
+                m.cells[2][7]->tool == 2 && m.cells[6][3]->tool == 4 && m.cells[6][3]->bomb_state;
+     }},
 };
 
 TEST_F(LevelPackTest, EveryLevelLoadsWithItsShapeAndFeature) {
     ASSERT_EQ(pack_texts().size(), std::size(kPack)) << "each level of the pack needs a row here";
     for (const PackLevel& level : kPack) {
-        std::string text = PF::read_asset_string(pack_file(level.number));
+        const std::string text = played_text(PF::read_asset_string(pack_file(level.number)));
         ASSERT_GT(text.size(), 20u) << pack_file(level.number);
         LevelModel model(text);
         EXPECT_EQ(model.row_count, level.rows) << level.number;

@@ -42,6 +42,13 @@ inline std::string pack_file(int number) {
     return name;
 }
 
+// The level text that a level file plays: its main part when it also carries a hidden
+// under-layer, as the level start reads it.
+inline std::string played_text(const std::string& file_text) {
+    if (PF::key(file_text, "hide_level_data").size() < 11) return file_text;
+    return PF::key(file_text, "main_level_data");
+}
+
 // Makes the repository's package assets readable.
 inline void use_package_assets() {
     plat::FileUtils::get().add_search_path(std::string(M3_SOURCE_DIR) + "/assets");

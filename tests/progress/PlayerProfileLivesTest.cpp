@@ -32,7 +32,7 @@ TEST_F(PlayerProfileLivesTest, RegenerationAddsOneLifePerIntervalUpToTheMaximum)
              {0, 900, 1, 1, 0},    // exactly one interval
              {3, 899, 0, 3, 899},  // not yet
              {1, 100000, 1, 5, 0}, // many intervals stop at the maximum
-             {3, -50, 0, 3, -50},  // a base in the future adds nothing
+             {3, -50, 0, 3, 0},    // a base in the future is taken as now
              {-2, 2700, 1, 1, 0},  // a damaged negative count still climbs
          }) {
         lives_since(c.lives, c.seconds_ago);
@@ -82,8 +82,8 @@ TEST_F(PlayerProfileLivesTest, DamagedBaseTimesNeverOverflow) {
     profile.lives = 2;
     profile.life_base_time = kMax;
     EXPECT_EQ(profile.of_regenerate_lives(), 0);
-    EXPECT_EQ(profile.of_get_life_second_string("en"),
-              PlayerProfile::of_countdown_text(kMax - now() + 900));
+    EXPECT_EQ(profile.life_base_time, now());
+    EXPECT_EQ(profile.of_get_life_second_string("en"), "15:00");
 
     profile.life_seconds = 0;
     profile.life_base_time = 0;
@@ -108,6 +108,27 @@ TEST_F(PlayerProfileLivesTest, LosingALifeRegeneratesFirstAndAlwaysSaves) {
         EXPECT_EQ(profile.of_lose_life(), 1);
         EXPECT_EQ(profile.lives, c.lives_after) << c.lives << " " << c.unlimited_end_from_now;
         EXPECT_EQ(reloaded().lives, c.lives_after) << "saved";
+    }
+}
+
+// The device clock set back: a base time or wheel time after now counts from now, so no
+// countdown runs longer than its interval and the lives come back one interval later.
+TEST_F(PlayerProfileLivesTest, TimesAfterNowAreTakenAsNowWhenTheClockIsSetBack) {
+    for (const std::int64_t back : {std::int64_t{3600}, std::int64_t{86400}}) {
+        harness.set_epoch(1e9);
+        lives_since(3, 0);
+        profile.tiger_time = now();
+        harness.set_epoch(1e9 - static_cast<double>(back));
+        EXPECT_EQ(profile.of_get_life_second_string("en"), "15:00") << back;
+        EXPECT_EQ(profile.of_get_tiger_second_string(), "5:00") << back;
+        EXPECT_FALSE(profile.is_tiger_ready()) << back;
+        EXPECT_EQ(profile.of_regenerate_lives(), 0) << back;
+
+        harness.set_epoch(1e9 - static_cast<double>(back) + 900);
+        EXPECT_EQ(profile.of_regenerate_lives(), 1) << back;
+        EXPECT_EQ(profile.lives, 4) << back;
+        EXPECT_EQ(profile.of_get_tiger_second_string(), "R") << back;
+        EXPECT_TRUE(profile.is_tiger_ready()) << back;
     }
 }
 
@@ -139,7 +160,7 @@ TEST_F(PlayerProfileLivesTest, TheWheelCoolsDownForFiveMinutes) {
                                            {300, "0:00", true},
                                            {299, "0:01", false},
                                            {10, "4:50", false},
-                                           {-3600, "1:05:00", false}}) {
+                                           {-3600, "5:00", false}}) {
         profile.tiger_time = now() - c.spun_ago;
         EXPECT_EQ(profile.of_get_tiger_second_string(), c.text) << c.spun_ago;
         EXPECT_EQ(profile.is_tiger_ready(), c.ready) << c.spun_ago;

@@ -1,0 +1,198 @@
+#pragma once
+
+#include "board/rules/GridPos.h"
+#include "core/PF.h"
+#include "platform/runtime/Geometry.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace plat {
+class ClippingNode;
+class Node;
+class ParticleBatch;
+class Sprite;
+} // namespace plat
+
+class BoardCell;
+class BoardEffects;
+class LayerGame;
+class PieceSprite;
+
+// The board of one level in play, owned by its level layer: the pictures of every square in
+// node layers under the layout's "panel_game", and the turn state that the board's turn cycle
+// reads and writes. One class over several sources, one per concern; each section below names
+// its source.
+class GameBoard {
+public:
+    // ===== Set-up, layers and lifetime (board/view/GameBoard.cpp) =====
+
+    // Builds the geometry, the layers, the clipping mask, the map, every square's pictures,
+    // the footcloth and the effects player from the running level model. Without a
+    // "panel_game" below the layer, or with a cell size of 0, no layer and no square is built.
+    explicit GameBoard(LayerGame* layer);
+    // Deletes the effects player; removes no node (the level layer removes its children
+    // first).
+    ~GameBoard();
+    GameBoard(const GameBoard&) = delete;
+    GameBoard& operator=(const GameBoard&) = delete;
+
+    // Whether the layers exist: a board node with a positive cell size.
+    bool is_built() const;
+    int of_rows() const { return rows_; }
+    int of_columns() const { return columns_; }
+    // The centre of square (row, col) in the layers' coordinates.
+    plat::Vec2 of_cell_center(int row, int col) const;
+    // A booster was deselected: nothing to do.
+    void of_magic_cancel() {}
+
+    // Runs `fn` on the board node after `seconds`, as a delay followed by a call, so that the
+    // step is one of the node's running actions and goes with the node. Nothing without a
+    // board node.
+    void of_run_later(float seconds, std::function<void()> fn);
+
+    float update_delay = 0; // seconds; the next rebuild's delay of its removals and appearances
+    LayerGame* layer_game = nullptr;
+    BoardEffects* effects = nullptr;        // owned
+    plat::Node* board_node = nullptr;       // "panel_game": the runner of every delayed step
+    double last_big_shake = 0;              // clock seconds of the last board shake
+    plat::Vec2 origin;                      // lower-left corner of square (0, 0) in the board node
+    std::array<float, 2> cell_size{0, 0};   // width and height, always equal
+    std::array<float, 2> piece_scale{0, 0}; // cell size / 128 per axis
+
+    // Layers (owned by the scene tree).
+    plat::Sprite* map_layer = nullptr;             // z 1
+    plat::Sprite* footcloth_layer = nullptr;       // z 1
+    plat::Sprite* jelly_layer = nullptr;           // z 2
+    plat::Sprite* road_layer = nullptr;            // z 3
+    plat::Sprite* stone_layer = nullptr;           // z 4: blockers at z -1
+    plat::ClippingNode* clipping = nullptr;        // z 6, holds the piece layer
+    plat::Sprite* piece_layer = nullptr;           // pieces z 1, oil z 2, locks z 3
+    plat::ParticleBatch* coin_particles = nullptr; // z 7
+    plat::ParticleBatch* hetu_particles = nullptr; // z 7
+    plat::Sprite* effect_layer = nullptr;          // z 8; movies inside it at z 9
+    plat::Node* effect_node = nullptr;             // z 8
+    plat::ParticleBatch* tail_particles = nullptr; // z 9
+
+    // Per-square pictures, rows x columns, null where the square shows none.
+    Matrix<plat::Node*> footcloth_nodes;
+    Matrix<plat::Node*> covering_nodes;
+    Matrix<plat::Node*> bigstone_nodes;
+    Matrix<plat::Sprite*> jelly_sprites;
+    Matrix<plat::Sprite*> bear_frames;
+    Matrix<plat::Sprite*> lock_sprites;
+    Matrix<plat::Sprite*> oil_sprites;
+    Matrix<plat::Sprite*> wind_base_sprites;
+    Matrix<plat::Sprite*> wind_sprites;
+    Matrix<PieceSprite*> piece_sprites;
+
+    plat::Vec2 timer_bomb_label_pos; // "sp_pos" of the timer-bomb layout
+    bool error_reported = false;     // a missing piece picture was reported
+    std::uint8_t recolouring = 0;    // the settle step's recolour runs
+
+    // ===== Cell visuals (board/view/GameBoardCell.cpp) =====
+
+    // Makes the pictures of square (row, col) match its record, removing the old ones. Nothing
+    // outside the board or for a square not in play.
+    void of_init_symbol_single(int row, int col);
+
+    // ===== Map, footcloth, obstacles and help (board/view/GameBoardObstacles.cpp) =====
+
+    // Adds a footcloth movie on every footcloth square that has none.
+    void of_footcloth_refresh();
+    // Wind pictures of the square: an intact wind turning (2), a loosened one (1), none (0).
+    void of_reset_wind_single(int row, int col);
+    // The lid of a closed covering anchored at the square.
+    void of_covering_ui_refresh(int row, int col, bool animate);
+    // The big-stone node anchored at the square while it has hit points.
+    void of_bigstone_ui_refresh(int row, int col, bool animate);
+    // Blocker pictures over a kind-9 piece, by sub-kind and hit points.
+    void of_init_symbol_single_stone_other1(int row, int col, const BoardCell& cell,
+                                            PieceSprite* piece);
+    // Tutorial help: a highlight over the squares the help lets the player touch.
+    void of_help_show();
+    void of_help_hide();
+    std::vector<plat::Node*> help_nodes;
+
+    // ===== Turn cycle (board/rules/GameBoard*.cpp) =====
+
+    // The per-frame step of the fall.
+    void update(float dt);
+    // Plays the sound after `delay` seconds on the board node; dropped with the node.
+    void of_play_sound_post(const std::string& sound, float delay);
+    void of_play_sound_post_do(const std::string& sound);
+    // Shakes the board node after `delay`, unless the last shake is less than 2 s ago.
+    void play_panel_shake(float delay);
+
+    // Turn fields.
+    std::uint8_t locked = 0;
+    std::uint8_t passed = 0;
+    std::uint8_t time_over = 0;
+    std::uint8_t fail_pending = 1; // a failure is still to be reported
+    std::uint8_t end_done = 0;     // the level end has run
+    std::uint8_t slow_clear = 0;
+    std::uint8_t falling = 0; // the fall runs
+    // Once per turn: recoloured, road moved, wind moved, bugs moved, energy used, gift drop
+    // pending.
+    enum OncePerTurn { once_recolour, once_road, once_wind, once_bugs, once_energy, once_gift };
+    std::array<std::uint8_t, 6> once_per_turn{};
+    std::uint8_t gift_box_ready = 0; // cleared when the gift box is pressed
+    std::int32_t move_made = 0;
+    std::array<std::int32_t, 2> chocolate_counters{};
+    plat::Vec2 touch_start;
+    std::vector<GridPos> selected;
+    std::int64_t idle_ticks = 0;
+    plat::Node* touch_light = nullptr;
+    std::int64_t wave_size = 0;
+    std::int32_t same_pending = 0;
+    float same_round_delay = 1.7f;
+    std::int32_t tool_round = 0;
+    std::int32_t last_combo_sound = 0;
+    Matrix<double> vacated_at; // clock seconds each square was last emptied
+    std::int64_t busy = 0;
+    std::int64_t arrows_in_flight = 0;
+    std::int64_t frame_count = 0;
+    double fall_check_time = 0;
+    std::uint8_t mid_match_pending = 0;
+    double mid_match_due = 0;
+    std::int32_t turn = 0;
+    std::int32_t shuffle_tries = 0;
+    std::vector<GridPos> shuffle_cells;
+    std::uint8_t success_started = 0;
+    std::uint8_t complete_logo_shown = 0;
+    std::int32_t wheel_hits_pending = 0;
+
+private:
+    // Set-up steps (GameBoard.cpp).
+    void of_init_layout();
+    void of_init_center();
+    void of_init_green_video();
+    void of_init_layers();
+    void of_init_clipping();
+    void of_init_symbols();
+    plat::Sprite* of_init_back_create_batch_new(const std::string& name, int z, bool flag);
+    plat::Sprite* make_layer_sprite() const;
+    plat::ParticleBatch* add_particles(const std::string& texture, int z);
+    void create_matrices();
+
+    // Map builder (GameBoardObstacles.cpp).
+    void of_init_map();
+
+    // Cell visual steps (GameBoardCell.cpp).
+    bool is_playable_square(int row, int col) const;
+    void rebuild_jelly(int row, int col, const BoardCell& cell, float d);
+    void rebuild_bear(int row, int col, const BoardCell& cell);
+    bool remove_old_piece(int row, int col, const BoardCell& cell, float d);
+    void build_piece(int row, int col, const BoardCell& cell, float d, bool recoloured);
+    void decorate_piece(PieceSprite* piece, const BoardCell& cell, bool recoloured);
+    void add_piece_skeleton(PieceSprite* piece, const BoardCell& cell, const std::string& spine);
+    void rebuild_layer_sprite(Matrix<plat::Sprite*>& matrix, int row, int col,
+                              const std::string& frame, int old_z, int z, float d);
+    void report_missing_picture();
+
+    int rows_ = 0;
+    int columns_ = 0;
+};

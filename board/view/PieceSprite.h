@@ -1,0 +1,108 @@
+#pragma once
+
+#include "board/rules/GridPos.h"
+#include "platform/content/Sprite.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+class Action;
+}
+
+class GameBoard;
+
+// The sprite of one piece on the board, with its motions: the frame-driven fall and its
+// landing squash, the swap move, the refused swap, the shuffle jump, shakes, the wobble of a
+// new special and the push-away bounce. Every motion runs as tagged actions on the sprite; the
+// sprite remembers the tags it started, so a new motion can first stop what the piece still
+// does and the turn cycle can ask whether it still moves. Positions are in the piece layer.
+class PieceSprite : public plat::Sprite {
+public:
+    // Action tags of the motions.
+    static constexpr int tag_down_path = 10000;
+    static constexpr int tag_jump = 10001;
+    static constexpr int tag_wobble = 11001;
+    static constexpr int tag_bounce = 20001;
+    static constexpr int tag_hint = 20002;
+    static constexpr int tag_move = 30001;
+    static constexpr int tag_move_pulse = 30002;
+    static constexpr int tag_move_back = 30009;
+    static constexpr int tag_shake_no_swap = 30050;
+    static constexpr int tag_land = 40001;
+    static constexpr int tag_shake = 180001;
+
+    // A new autoreleased sprite of the named frame for the board; null when the frame is
+    // unknown. Not added to any layer.
+    static PieceSprite* createWithSpriteFrameName(const std::string& frame_name, GameBoard* board);
+    const char* type_name() const override { return "PieceSprite"; }
+
+    // Bookkeeping.
+    void of_reset_down_path();
+    void of_stop_motions();
+    bool is_any_action_running() const;
+
+    // End callbacks of the motions.
+    void down_end() { falling = false; }
+    void down_end_2() { moving = false; }
+    void jump_end() { jumping = false; }
+    void bounce_end();
+    plat::Action* cf_end();
+    plat::Action* cf_end_2();
+    plat::Action* cf_jump_end();
+    plat::Action* cf_bounce_end();
+
+    // Motions. `board` and the float of do_jump are not read.
+    void do_move(GameBoard* board, float t, plat::Vec2 p);
+    void do_move_without_exchange(float t, plat::Vec2 p1, plat::Vec2 p2);
+    void do_jump(plat::Vec2 p, float unused);
+    void of_play_shake(float t);
+    void of_play_wobble();
+    void of_play_shake_no_swap();
+    // Push-away: away from `centre` (a square) by a share of a cell that shrinks with the
+    // distance, and back; only when ready and not moving.
+    void of_play_phisical(GridPos cell, GridPos centre, int radius);
+    void do_down_path(bool faster);
+
+    // Frame-driven fall, stepped by the turn cycle.
+    void dd_init_downing_state(plat::Vec2 target);
+    void dd_reset_downing_to(plat::Vec2 target);
+    bool dd_update_downing_pos(double dt);
+    void dd_land();
+    plat::Action* get_land_action(plat::Vec2 p) const;
+
+    std::vector<GridPos> path;
+    GridPos spawn_cell{-1, -1};
+    std::int32_t spawn_order = 0;
+    bool falling = false;
+    bool moving = false;
+    bool jumping = false;
+    bool bouncing = false;
+    std::string frame_name;
+    std::int64_t kind = -1;
+    std::int64_t sub_kind = 0;
+    std::int64_t tool = 0;
+    GameBoard* board = nullptr;
+    bool bounce_ready = true;
+    plat::Vec2 fall_start;
+    plat::Vec2 fall_target;
+    plat::Vec2 fall_span;
+    plat::Vec2 fall_sign{1, 1};
+    float fall_ratio = 0;
+    bool downing = false;
+    double fall_elapsed = 0;
+    bool downing_hold = false;
+    std::vector<std::int32_t> action_tags;
+    bool marked = false; // a booster touched the piece
+
+private:
+    float base_scale() const;
+    void reset_look();
+    // The restart rule's stop part: tagged actions stopped, look reset, flags and tags cleared.
+    void stop_tagged();
+    // Starts the action under the tag and remembers the tag.
+    void run_tagged(plat::Action* action, int tag);
+    void set_fall_target(plat::Vec2 target);
+    plat::Action* path_step(std::size_t i, float speed, float cell) const;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A record of calls that an object received and has no real work for yet (the effects player
+// without its effects, the level layer without its panels): each with the clock time, the
+// name and its arguments as text. Tests and the host read it back.
+class CallLog {
+public:
+    struct Call {
+        double time = 0; // the engine clock's wall seconds
+        std::string name;
+        std::string args;
+    };
+
+    void add(const std::string& name, const std::string& args = "");
+    const std::vector<Call>& calls() const { return calls_; }
+    // The calls of that name, in order.
+    std::vector<Call> calls_of(const std::string& name) const;
+    void clear() { calls_.clear(); }
+
+private:
+    std::vector<Call> calls_;
+};
