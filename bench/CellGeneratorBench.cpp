@@ -22,14 +22,13 @@ std::string assets_root() {
 void BM_CellGeneratorRefill(benchmark::State& state) {
     plat::FileUtils::get().add_search_path(assets_root());
     const std::string text = PF::read_asset_string("qvk_guan_qia/ab_0014.cd");
-    const int colours = LevelModel(text).color_count;
-    const CellGenerator refill(PF::key(text, "radio"), colours);
+    const int colors = LevelModel(text).color_count;
+    const CellGenerator refill(PF::key(text, "radio"), colors);
     RandomSource::seed(1);
     constexpr int kDraws = 10000;
     for (auto _ : state) {
         for (int i = 0; i < kDraws; ++i)
-            benchmark::DoNotOptimize(
-                refill.of_create_cell_by_new(colours, 30 - i % 30, true, true));
+            benchmark::DoNotOptimize(refill.of_create_cell_by_new(colors, 30 - i % 30, true, true));
     }
     state.SetItemsProcessed(state.iterations() * kDraws);
     state.counters["weighted"] = static_cast<double>(refill.color_weight.size());

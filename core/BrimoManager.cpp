@@ -135,12 +135,12 @@ void BrimoManager::of_read_app_settings(const std::string& settings) {
 
 // The fail count belongs to the last started level, so it is read only along with it.
 void BrimoManager::of_read_last_started_level() {
-    const PF::Saved saved = PF::read_saved(last_started_level_file);
+    const PF::Saved saved = PF::read_saved(kLastStartedLevelFile);
     last_level_files_kept = saved.is_unreadable();
     const std::string& level = saved.text;
     if (level.empty()) return;
     last_started_level = PF::to_int(level);
-    std::string fails = PF::read_string(last_level_fails_file);
+    std::string fails = PF::read_string(kLastLevelFailsFile);
     if (!fails.empty()) last_level_fails = PF::to_int(fails);
 }
 

@@ -8,8 +8,10 @@
 #include <string>
 
 namespace plat {
+class Node;
 class ShaderProgram;
 class SkeletonData;
+class SkeletonNode;
 } // namespace plat
 
 class BoardCell;
@@ -93,8 +95,14 @@ public:
 
     // ===== Sounds and shared content (BrimoManagerContent.cpp) =====
 
-    // Plays the sound effect at the path while the sound switch is on.
+    // Plays the sound effect at the path while the sound switch is on, unless the same path
+    // played less than `kSoundGap` ago (`kFireflySoundGap` for the firefly collect sound) or,
+    // for a "/word/" path, any word sound played less than `kWordSoundGap` ago. The engine's
+    // clock decides.
     void play_sound(const std::string& path);
+    static constexpr double kSoundGap = 0.05;
+    static constexpr double kFireflySoundGap = 0.2;
+    static constexpr double kWordSoundGap = 3;
     // The role-under-ice skeleton of the level: the first for an odd number, the second for an
     // even one; null while that slot is empty.
     SkeletonRef getRoleUnderIce(std::int64_t level_number) const;
@@ -114,7 +122,7 @@ public:
     // Today as a YYYYMMDD number: a fixed day on a tiny screen, where the Java side is not
     // asked, else the Java side's (0 when its method is missing).
     std::int64_t of_today_number() const;
-    static constexpr std::int64_t tiny_screen_day = 20000101;
+    static constexpr std::int64_t kTinyScreenDay = 20000101;
     // Whether the rewarded video of the placement may play now, for the current level.
     bool of_video_can_play(const std::string& placement) const;
     // Starts the rewarded video: the profile's video state becomes playing from now, the task
@@ -122,6 +130,33 @@ public:
     void of_video_play(const std::string& placement);
     // Shows an interstitial for the placement when the Java side allows it; true when shown.
     bool of_inter_play(const std::string& placement);
+
+    // ===== Screen services of the menus and the level scene (BrimoManagerScreen.cpp) =====
+
+    // Language pass over the node's whole subtree: names ending "_zh" are shown only for "zh",
+    // names ending "_en" are hidden for "zh" and shown otherwise.
+    void of_set_ui_by_country(plat::Node* node) const;
+    // Skeleton data and atlas files of a role (0 cat, 1 dog, 2 hamster); "" for another.
+    static std::string get_role_spine_binary_file(int role);
+    static std::string get_role_spine_atlas_file(int role);
+    // Dresses the role skeleton in the outfit's skin when it has one; otherwise it keeps the
+    // default skin.
+    static void change_role_spine_skin(plat::SkeletonNode* skeleton, int role, int outfit);
+    // The in-level background music (one for every level).
+    static std::string of_get_game_music();
+    // The loading overlay over the node at z 2000, which removes itself after 5 s. With `help`
+    // 1 it shows one of its help pictures, drawn from the game's random draws.
+    plat::Node* of_play_loading_layer(plat::Node* node, int help) const;
+    // Removes every child of the node and drops the textures nothing uses any more.
+    static void of_remove_all_unsed_texture2d(plat::Node* node);
+    // Writes the first-use time to its record unless one is stored (callers pass 0).
+    static void of_pub_cal_date_used(int kind);
+
+    static constexpr const char* kLoadingLayout = "csb_tandrel/qvk_ui/node_loading_help.csb";
+    static constexpr int kLoadingZ = 2000;
+    static constexpr float kLoadingSeconds = 5;
+    static constexpr int kLoadingPictures = 5;
+    static constexpr const char* kFirstUseFile = "_qqq_vvv_kkk_ccc_ddd_0679";
 
 #ifdef M3_DEVELOPER_SWITCHES
     // Developer switches of the home page's hidden button (its 30th tap): every level opens
@@ -176,8 +211,8 @@ public:
     std::int64_t assist_level = 0; // 0, 3, 4 or 5: colour-repeat help of the refill
     Matrix<int> assist_table;      // rows of (level number, fail threshold)
     // Saved in these two files at every level start.
-    static constexpr const char* last_started_level_file = "_qqq_vvv_kkk_ccc_ddd_0677";
-    static constexpr const char* last_level_fails_file = "_qqq_vvv_kkk_ccc_ddd_0678";
+    static constexpr const char* kLastStartedLevelFile = "_qqq_vvv_kkk_ccc_ddd_0677";
+    static constexpr const char* kLastLevelFailsFile = "_qqq_vvv_kkk_ccc_ddd_0678";
     int last_started_level = -1;
     int last_level_fails = 0;
     // The last-started-level file could not be read: the pair is not written this run.
@@ -226,6 +261,8 @@ public:
     std::string hand_over;
     std::string start_gift;
     std::string loading_picture = "sp_loading_help0";
+    // When each sound was last played, by path ("/word/" stands for every word sound).
+    std::map<std::string, double> last_play_times;
 
     // Skeleton data that the home page's preloader loads once and every level shares; a file
     // that failed to load leaves its slot empty.

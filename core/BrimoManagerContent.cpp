@@ -4,6 +4,7 @@
 #include "platform/content/Plist.h"
 #include "platform/content/SkeletonData.h"
 #include "platform/content/SpriteFrameCache.h"
+#include "platform/runtime/Stage.h"
 
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr const char* kPreloadList = "config/preload.plist";
+constexpr const char* kWordSounds = "/word/";
+constexpr const char* kFireflySound = "sound_collect_firefly_brimo";
 
 // A skeleton file with its atlas beside it.
 BrimoManager::SkeletonRef load_skeleton(const std::string& base) {
@@ -24,6 +27,17 @@ constexpr int kMapBacks[] = {0, 1, 3, 4, 5, 6, 7, 9};
 
 void BrimoManager::play_sound(const std::string& path) {
     if (!sound_on) return;
+    const double now = plat::Stage::get().clock().wall_seconds();
+    // Times only ever grow here, so a path never played counts as played long ago.
+    auto played_within = [&](const std::string& key, double gap) {
+        const auto last = last_play_times.find(key);
+        return last != last_play_times.end() && now - last->second < gap;
+    };
+    const bool word = path.find(kWordSounds) != std::string::npos;
+    const double gap = path.find(kFireflySound) != std::string::npos ? kFireflySoundGap : kSoundGap;
+    if (played_within(path, gap) || (word && played_within(kWordSounds, kWordSoundGap))) return;
+    last_play_times[path] = now;
+    if (word) last_play_times[kWordSounds] = now;
     plat::Audio::get().play_effect(path);
 }
 

@@ -48,14 +48,13 @@ BoardCell* effective_square(LevelModel& model, int row, int col) {
 // Big stones keep no goal of their own at level start: each part becomes the 2x2 stone part
 // of the same place. Returns whether the square is then a playable stone anchor.
 bool make_stone_part(BoardCell& square) {
-    const bool big_part = square.kind == BoardCell::KIND_BLOCKER &&
-                          square.sub_kind >= BoardCell::BLOCKER_BIG4_FIRST &&
-                          square.sub_kind <= BoardCell::BLOCKER_BIG4_LAST;
+    const bool big_part =
+        square.kind == BoardCell::KIND_BLOCKER && BoardCell::is_big4_kind(square.sub_kind);
     if (big_part) {
         square.sub_kind -= BoardCell::BLOCKER_BIG4_FIRST - BoardCell::BLOCKER_STONE4_FIRST;
         square.hp = kStonePartHp;
     }
-    return square.map == 1 && square.kind == BoardCell::KIND_BLOCKER &&
+    return square.is_playable() && square.kind == BoardCell::KIND_BLOCKER &&
            square.sub_kind == BoardCell::BLOCKER_STONE4_FIRST;
 }
 
@@ -127,8 +126,8 @@ void BrimoManager::of_record_level_start(int level_number) {
     last_started_level = current_level;
     pause_snapshot = 0;
     if (last_level_files_kept) return;
-    PF::write_string(last_started_level_file, PF::tostring(last_started_level));
-    PF::write_string(last_level_fails_file, PF::tostring(last_level_fails));
+    PF::write_string(kLastStartedLevelFile, PF::tostring(last_started_level));
+    PF::write_string(kLastLevelFailsFile, PF::tostring(last_level_fails));
 }
 
 // A level counts moves when it has any; only a level without moves runs on the clock.
@@ -146,16 +145,18 @@ void BrimoManager::of_build_level(const std::string& text, const std::string& hi
                                   std::int64_t best_score) {
     level_model = new LevelModel(text);
     level_model->same_bomb_type = same_bomb_type;
+    level_model->pub_auto_match = pub_auto_match;
+    level_model->pub_auto_clear = pub_auto_clear;
     hidden_model = new LevelModel(hidden_text);
     level_targets = new LevelTargets(text);
     level_model->of_fill_level_targets(text, *level_targets);
     level_targets->of_set(TargetSlot::best_score, best_score);
     level_model->targets = level_targets;
     of_fix_level_targets();
-    const int colours = level_model->color_count;
-    refill_generator = new CellGenerator(PF::key(text, "radio"), colours);
-    egg_generator = new CellGenerator(PF::key(text, "radio_egg"), colours);
-    good_egg_generator = new CellGenerator(PF::key(text, "radio_egg_good"), colours);
+    const int colors = level_model->color_count;
+    refill_generator = new CellGenerator(PF::key(text, "radio"), colors);
+    egg_generator = new CellGenerator(PF::key(text, "radio_egg"), colors);
+    good_egg_generator = new CellGenerator(PF::key(text, "radio_egg_good"), colors);
 }
 
 // A level may force the use of a booster (its tutorial, `helping_magic_gaming`, with the help
@@ -211,9 +212,9 @@ void BrimoManager::of_create_blur_state() {
     const std::string path = files.full_path(kBlurShader);
     auto program = plat::ShaderProgram::create_with_sources(
         plat::ShaderProgram::standard_vertex_source(), path.empty() ? "" : files.read_text(path));
-    program->bind_attribute(plat::ShaderProgram::attribute_position, 0);
-    program->bind_attribute(plat::ShaderProgram::attribute_color, 1);
-    program->bind_attribute(plat::ShaderProgram::attribute_tex_coord, 2);
+    program->bind_attribute(plat::ShaderProgram::kAttributePosition, 0);
+    program->bind_attribute(plat::ShaderProgram::kAttributeColor, 1);
+    program->bind_attribute(plat::ShaderProgram::kAttributeTexCoord, 2);
     if (!program->link()) return;
     program->set_uniform("resolution", {200, 200});
     program->set_uniform("blurRadius", {1});

@@ -15,13 +15,9 @@ namespace {
 // Moves a time level passes to the generator: always the main colour bag.
 constexpr int kTimeLevelMoves = 100;
 // Once the level is won, the refill gives plain pieces of this many colours.
-constexpr int kWonColours = 6;
+constexpr int kWonColors = 6;
 // A drop-script step opens every this many moves used.
 constexpr int kMovesPerDropStep = 5;
-
-bool is_colour(int kind) {
-    return kind >= 0 && kind <= BoardCell::KIND_COLOR_LAST;
-}
 
 // How badly the level needs one kind of goods, worked out afresh for every refill: wanted
 // while fewer are on the board than the goal still asks for, missing while none are.
@@ -58,13 +54,13 @@ void top_up_goods(BoardCell& cell, const CellGenerator& generator, const GoodsDe
 
 // The assist colour repeat: with a chance of one in `assist`, the new piece takes the colour
 // of the spawner's previous piece, and the memory is cleared so that a repeat never repeats.
-void repeat_assist_colour(BoardCell& spawner, BoardCell& cell, std::int64_t assist) {
+void repeat_assist_color(BoardCell& spawner, BoardCell& cell, std::int64_t assist) {
     const bool hit = assist >= 1 && RandomSource::next_below(static_cast<int>(assist)) == 0;
     if (!hit) {
         spawner.last_new_color = cell.kind;
-    } else if (!is_colour(cell.kind)) {
+    } else if (!cell.is_color_piece()) {
         spawner.last_new_color = -1;
-    } else if (!is_colour(spawner.last_new_color)) {
+    } else if (!BoardCell::is_color(spawner.last_new_color)) {
         spawner.last_new_color = cell.kind;
     } else {
         cell.kind = spawner.last_new_color;
@@ -85,10 +81,10 @@ std::unique_ptr<BoardCell> BrimoManager::of_create_refill_cell(int row, int col)
         goods_demand(*level_model, TargetSlot::target_s12, BoardCell::KIND_GOODS_12);
     const GoodsDemand goods13 =
         goods_demand(*level_model, TargetSlot::target_s13, BoardCell::KIND_GOODS_13);
-    const int colours = level_model->color_count;
+    const int colors = level_model->color_count;
     if (spawner->new_type_a != BoardCell::SPAWN_NONE) {
         auto spawned = std::make_unique<BoardCell>();
-        if (spawner->of_create_by_new_type(colours, refill_generator->bomb_timer_base_number,
+        if (spawner->of_create_by_new_type(colors, refill_generator->bomb_timer_base_number,
                                            goods12.wanted, goods13.wanted, goods12.missing,
                                            goods13.missing, spawned.get()))
             return spawned;
@@ -98,20 +94,20 @@ std::unique_ptr<BoardCell> BrimoManager::of_create_refill_cell(int row, int col)
 
     const std::int64_t moves = moves_total >= 1 ? moves_left : kTimeLevelMoves;
     auto cell = refill_generator->of_create_cell_by_new(
-        colours,
+        colors,
         static_cast<int>(std::clamp<std::int64_t>(moves, std::numeric_limits<int>::min(),
                                                   std::numeric_limits<int>::max())),
         goods12.wanted, goods13.wanted);
     if (!cell) return nullptr;
     if (!level_model->has_goods_spawner) top_up_goods(*cell, *refill_generator, goods12, goods13);
     if (level_passed) {
-        level_model->color_count = kWonColours;
-        cell->kind = RandomSource::next_below(kWonColours);
+        level_model->color_count = kWonColors;
+        cell->kind = RandomSource::next_below(kWonColors);
         cell->tool = BoardCell::SPECIAL_NONE;
         cell->of_format();
         return cell;
     }
-    repeat_assist_colour(*spawner, *cell, assist_level);
+    repeat_assist_color(*spawner, *cell, assist_level);
     return cell;
 }
 

@@ -25,7 +25,7 @@ void BrimoManager::of_adjust_event_time(const std::string& name) {
 }
 
 std::int64_t BrimoManager::of_today_number() const {
-    return is_tiny_screen() ? tiny_screen_day : PFJava::of_get_today_number();
+    return is_tiny_screen() ? kTinyScreenDay : PFJava::of_get_today_number();
 }
 
 bool BrimoManager::of_video_can_play(const std::string& placement) const {

@@ -61,7 +61,7 @@ std::int64_t now_seconds() {
 } // namespace
 
 void EventTracker::of_load() {
-    const std::string text = PF::read_string(file_name);
+    const std::string text = PF::read_string(kFileName);
     max_level = PF::to_int64(PF::key(text, kMaxLevelKey));
     last_level = PF::to_int64(PF::key(text, kLastLevelKey));
     for (const TextField& entry : kTextFields)
@@ -79,7 +79,7 @@ void EventTracker::of_save() const {
     text += PF::create_key(kLastLevelKey, last_level);
     for (const TextField& entry : kTextFields)
         text += PF::create_key(entry.key, this->*entry.field);
-    PF::write_string(file_name, text);
+    PF::write_string(kFileName, text);
 }
 
 void EventTracker::of_set_level_start() {

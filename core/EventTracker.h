@@ -70,7 +70,7 @@ public:
     // returns the new count. The level-played counters and the manager's event-time counters.
     static std::int64_t of_raise_counter_file(const std::string& name);
 
-    static constexpr const char* file_name = "_qqq_vvv_kkk_ccc_ddd_0680";
+    static constexpr const char* kFileName = "_qqq_vvv_kkk_ccc_ddd_0680";
 
     // The highest level number started in the main mode "001", the level started last, and
     // the manager's two mode texts at that start.

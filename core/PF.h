@@ -44,10 +44,14 @@ public:
                            const std::string& replacement);
     static std::vector<std::string> spilt(const std::string& text, const std::string& separator);
 
+    // A grid text read bottom-up: its last non-empty line is row 0, the line above it row 1, up
+    // to rows; cells the text leaves out keep fill. parse_matrix_string reads the same way.
     static Matrix<int> parse_matrix(std::string text, const std::string& separator, int rows,
                                     int cols, int fill);
     static Matrix<std::string> parse_matrix_string(std::string text, const std::string& separator,
                                                    int rows, int cols, const std::string& fill);
+    // A list of number pairs read top-down: its first non-empty line is row 0; every row holds
+    // two cells (0 where the line has no number). The two sizes are ignored.
     static Matrix<int> parse_matrix_int(std::string text, const std::string& separator, int, int);
 
     // Negative sizes give an empty matrix (or empty rows).

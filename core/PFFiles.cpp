@@ -120,7 +120,8 @@ bool write_atomically(const std::string& path, const std::string& text) {
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     keep_mode_of(path, fd);
-    // Up to the first NUL, as a C-string write gives.
+    // A save is a C string: it ends at the first NUL, as the files already stored were written
+    // and as every reader of them expects.
     Outcome written = crashes_after(SaveSteps::Step::temp_created)
                           ? Outcome::crashed
                           : write_all(fd, text.c_str(), std::strlen(text.c_str()));

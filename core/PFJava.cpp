@@ -4,39 +4,39 @@
 
 namespace {
 
-constexpr const char* sig_command = "()V";
-constexpr const char* sig_text = "(Ljava/lang/String;)V";
-constexpr const char* sig_text_long = "(Ljava/lang/String;J)V";
-constexpr const char* sig_query = "(Ljava/lang/String;J)J";
-constexpr const char* sig_number = "()J";
-constexpr const char* sig_name = "()Ljava/lang/String;";
+constexpr const char* kSigCommand = "()V";
+constexpr const char* kSigText = "(Ljava/lang/String;)V";
+constexpr const char* kSigTextLong = "(Ljava/lang/String;J)V";
+constexpr const char* kSigQuery = "(Ljava/lang/String;J)J";
+constexpr const char* kSigNumber = "()J";
+constexpr const char* kSigName = "()Ljava/lang/String;";
 
 plat::JavaBridge& bridge() {
     return plat::JavaBridge::get();
 }
 
 void call_with_text(const char* method, const std::string& text) {
-    bridge().call_void(PFJava::java_class, method, sig_text, {text});
+    bridge().call_void(PFJava::kJavaClass, method, kSigText, {text});
 }
 
 void call_with_placement(const char* method, const std::string& placement, std::int64_t level) {
-    bridge().call_void(PFJava::java_class, method, sig_text_long, {placement, level});
+    bridge().call_void(PFJava::kJavaClass, method, kSigTextLong, {placement, level});
 }
 
 int ask_placement(const char* method, const std::string& placement, std::int64_t level) {
     const auto answer =
-        bridge().call_long(PFJava::java_class, method, sig_query, {placement, level});
+        bridge().call_long(PFJava::kJavaClass, method, kSigQuery, {placement, level});
     return answer == 1 ? 1 : 0;
 }
 
 std::int64_t ask_number(const char* method) {
-    return bridge().call_long(PFJava::java_class, method, sig_number).value_or(0);
+    return bridge().call_long(PFJava::kJavaClass, method, kSigNumber).value_or(0);
 }
 
 } // namespace
 
 void PFJava::of_call_static_void(const std::string& method) {
-    bridge().call_void(java_class, method, sig_command);
+    bridge().call_void(kJavaClass, method, kSigCommand);
 }
 
 void PFJava::of_adjust_track(const std::string& token) {
@@ -81,6 +81,6 @@ std::int64_t PFJava::of_get_yesterday_number() {
 
 std::string PFJava::of_static_app_version_name(const std::string& when_missing) {
     return bridge()
-        .call_text(java_class, "of_static_app_version_name", sig_name)
+        .call_text(kJavaClass, "of_static_app_version_name", kSigName)
         .value_or(when_missing);
 }

@@ -9,7 +9,7 @@
 // answers that come later arrive through the activity's native methods.
 class PFJava {
 public:
-    static constexpr const char* java_class = "Velsinor";
+    static constexpr const char* kJavaClass = "Velsinor";
 
     // An argument-less command ("()V"): "of_rate", "of_purchase_get_id_infos",
     // "of_policy_show", "of_service_terms_show", "of_noad_set".

@@ -10,7 +10,7 @@ namespace host {
 bool DemoApp::on_launch_finished() {
     plat::Stage& stage = plat::Stage::get();
     if (!stage.view()) stage.set_view(plat::View::create("m3 demo"));
-    stage.set_frame_interval(plat::Stage::default_frame_interval);
+    stage.set_frame_interval(plat::Stage::kDefaultFrameInterval);
     stage.run_with_scene(DemoScene::create());
     return true;
 }

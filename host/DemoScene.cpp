@@ -31,7 +31,7 @@ void add_button(plat::Layer* layer, plat::Vec2 centre) {
     layer->add_child(button, 0, "demo_button");
     plat::Node* badge = add_node(layer, "demo_badge", centre + plat::Vec2{0, 120}, false);
     button->add_click_listener([badge](plat::Widget*) {
-        plat::Audio::get().play_effect(DemoScene::click_sound);
+        plat::Audio::get().play_effect(DemoScene::kClickSound);
         PFJava::of_toast("demo button");
         badge->set_visible(!badge->is_visible());
     });
@@ -40,7 +40,7 @@ void add_button(plat::Layer* layer, plat::Vec2 centre) {
 void add_back_key(plat::Layer* layer, plat::Node* exit) {
     auto* keys = plat::KeyHandler::create();
     keys->on_released = [exit](int code, plat::KeyEvent& event) {
-        if (code != plat::key::back) return;
+        if (code != plat::key::kBack) return;
         exit->set_visible(true);
         event.stop_propagation();
     };
@@ -79,7 +79,7 @@ plat::Scene* DemoScene::create() {
     add_node(layer, "demo_purchase_failed", centre, false);
     listen_for_purchases();
     PF::write_string("demo_day", PF::tostring(PFJava::of_get_today_number()));
-    plat::Audio::get().play_music(music, true);
+    plat::Audio::get().play_music(kMusic, true);
     return scene;
 }
 

@@ -15,8 +15,8 @@ namespace host {
 // plays its music in a loop.
 class DemoScene {
 public:
-    static constexpr const char* music = "sound/demo_music.mp3";
-    static constexpr const char* click_sound = "sound/demo_click.mp3";
+    static constexpr const char* kMusic = "sound/demo_music.mp3";
+    static constexpr const char* kClickSound = "sound/demo_click.mp3";
 
     static plat::Scene* create();
 };

@@ -11,7 +11,7 @@ namespace host {
 namespace {
 
 // What the host runs when no script is given: a few seconds of the app, then its scene.
-constexpr const char* default_script = "advance 3\ndump\n";
+constexpr const char* kDefaultScript = "advance 3\ndump\n";
 
 template <class T> bool to_number(const std::string& text, T& out) {
     const auto value = ScriptLine::number<T>(text);
@@ -28,7 +28,7 @@ bool to_size(const std::string& text, int& width, int& height) {
 using Setter = std::function<bool(HostOptions&, const std::string&)>;
 
 const std::map<std::string, Setter>& setters() {
-    static const std::map<std::string, Setter> table = {
+    static const std::map<std::string, Setter> kTable = {
         {"--assets",
          [](HostOptions& o, const std::string& v) {
              o.asset_roots.push_back(v);
@@ -44,7 +44,7 @@ const std::map<std::string, Setter>& setters() {
         {"--epoch",
          [](HostOptions& o, const std::string& v) {
              double e = 0;
-             if (!to_number(v, e) || !(e >= 0 && e <= HostOptions::latest_epoch)) return false;
+             if (!to_number(v, e) || !(e >= 0 && e <= HostOptions::kLatestEpoch)) return false;
              o.epoch = e;
              return true;
          }},
@@ -60,7 +60,7 @@ const std::map<std::string, Setter>& setters() {
              return true;
          }},
     };
-    return table;
+    return kTable;
 }
 
 } // namespace
@@ -99,7 +99,7 @@ const char* HostOptions::usage() {
 }
 
 std::optional<std::string> HostOptions::script_text() const {
-    if (script_path.empty() && lines.empty()) return default_script;
+    if (script_path.empty() && lines.empty()) return kDefaultScript;
     std::optional<std::string> text = "";
     if (script_path == "-")
         text = TextFile::read(std::cin);

@@ -10,7 +10,7 @@ namespace host {
 struct HostOptions {
     // The latest wall clock a run may start at, 9999-12-31 23:59:59 UTC: far enough for any
     // date the game deals in, and whole seconds stay exact.
-    static constexpr double latest_epoch = 253'402'300'799.0;
+    static constexpr double kLatestEpoch = 253'402'300'799.0;
 
     std::vector<std::string> asset_roots;
     std::string writable_dir; // empty: a fresh temporary directory, removed at the end

@@ -26,13 +26,13 @@ struct ScriptRunner::Command {
 
 namespace {
 
-constexpr std::size_t any = static_cast<std::size_t>(-1);
-constexpr double longest_advance = 3600; // beyond that, "skip" moves the clock without frames
+constexpr std::size_t kAny = static_cast<std::size_t>(-1);
+constexpr double kLongestAdvance = 3600; // beyond that, "skip" moves the clock without frames
 
 } // namespace
 
 const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
-    static const std::vector<Command> table = {
+    static const std::vector<Command> kTable = {
         {"launch", 0, 0, &ScriptRunner::do_launch, "launch"},
         {"advance", 1, 1, &ScriptRunner::do_advance, "advance SECONDS"},
         {"step", 0, 1, &ScriptRunner::do_step, "step [FRAMES]"},
@@ -43,18 +43,21 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"back", 0, 0, &ScriptRunner::do_back, "back"},
         {"background", 0, 0, &ScriptRunner::do_background, "background"},
         {"foreground", 0, 0, &ScriptRunner::do_foreground, "foreground"},
-        {"java", 1, any, &ScriptRunner::do_java, "java answer|text|missing|present|ok|fail ...",
+        {"java", 1, kAny, &ScriptRunner::do_java, "java answer|text|missing|present|ok|fail ...",
          false},
-        {"expect", 1, any, &ScriptRunner::do_expect, "expect WHAT ..."},
+        {"expect", 1, kAny, &ScriptRunner::do_expect, "expect WHAT ..."},
         {"dump", 0, 2, &ScriptRunner::do_dump, "dump [scene [NODE]|java|sounds|file NAME|log]"},
-        {"echo", 0, any, &ScriptRunner::do_echo, "echo TEXT...", false},
+        {"echo", 0, kAny, &ScriptRunner::do_echo, "echo TEXT...", false},
         {"game", 1, 3, &ScriptRunner::do_game,
          "game init|start LEVEL|board|hint|layer|sprites|calls|daily|tasks|streak [start|fail|pass "
          "LEVEL]|profile|buy ROW|use-magic NAME"},
-        {"track", 1, any, &ScriptRunner::do_track, "track EVENT [ARG...]"},
+        {"track", 1, kAny, &ScriptRunner::do_track, "track EVENT [ARG...]"},
         {"ad", 2, 2, &ScriptRunner::do_ad, "ad video-can|video-play|inter PLACEMENT"},
+        {"ui", 1, 3, &ScriptRunner::do_ui,
+         "ui dialog FILE [BACK_BUTTON]|close|open-count N|banner TEXT|loading|country LANGUAGE|"
+         "sound PATH|first-use"},
     };
-    return table;
+    return kTable;
 }
 
 ScriptRunner::ScriptRunner(plat::testkit::Harness& harness, std::ostream& out,
@@ -118,7 +121,7 @@ void ScriptRunner::expect(bool ok, const std::string& what, const std::string& d
 void ScriptRunner::do_launch(const Words&) {}
 
 void ScriptRunner::do_advance(const Words& w) {
-    const auto seconds = ScriptArgs::seconds(w[0], longest_advance);
+    const auto seconds = ScriptArgs::seconds(w[0], kLongestAdvance);
     if (!seconds) return fail("advance " + w[0], "seconds from 0 to 3600");
     const int frames = harness_.advance(*seconds);
     say("advance " + w[0] + " (" + std::to_string(frames) + " frames)");

@@ -70,6 +70,8 @@ private:
     // Analytics records and the advertisement services (ScriptRunnerTrack.cpp).
     void do_track(const Words& w);
     void do_ad(const Words& w);
+    // Dialogs, banners, overlays and the manager's screen services (ScriptRunnerUi.cpp).
+    void do_ui(const Words& w);
 
     plat::testkit::Harness& harness_;
     std::ostream& out_;

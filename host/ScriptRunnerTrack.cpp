@@ -21,7 +21,7 @@ struct TrackLine {
 
 // Each event by its script name, with the count of words it takes.
 const std::map<std::string, TrackLine>& track_lines() {
-    static const std::map<std::string, TrackLine> lines = {
+    static const std::map<std::string, TrackLine> kLines = {
         {"level_start", {0, [](const Words&) { g->tracker->of_track_level_start(); }}},
         {"level_succ", {0, [](const Words&) { g->tracker->of_track_level_succ(); }}},
         {"level_fail", {0, [](const Words&) { g->tracker->of_track_level_fail(); }}},
@@ -40,7 +40,7 @@ const std::map<std::string, TrackLine>& track_lines() {
         {"money1_use",
          {2, [](const Words& w) { g->tracker->of_track_money1_use(w[0], 1, PF::to_int64(w[1])); }}},
     };
-    return lines;
+    return kLines;
 }
 
 std::size_t record_count() {

@@ -140,7 +140,7 @@ void BoardCell::of_format() {
     if (new_type_a == SPAWN_NONE) new_type_b = SPAWN_NOTHING;
     if (!is_playable()) format_out_of_play();
     format_content_rules();
-    format_specials_and_colours();
+    format_specials_and_colors();
     if (road) jelly = 0;
     if (kind == KIND_BLOCKER && hp > 0 &&
         (sub_kind == BLOCKER_FACTORY || (sub_kind == BLOCKER_FIREFLY && hp >= 100)))
@@ -264,7 +264,7 @@ void BoardCell::format_content_rules() {
     if (ghost || (kind == KIND_BLOCKER && sub_kind >= BLOCKER_FACTORY)) moveoil = 0;
 }
 
-void BoardCell::format_specials_and_colours() {
+void BoardCell::format_specials_and_colors() {
     if (tool == SPECIAL_SAME || tool == SPECIAL_WHEEL)
         kind = KIND_SPECIAL;
     else if (kind == KIND_SPECIAL)

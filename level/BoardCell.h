@@ -180,29 +180,63 @@ public:
     friend bool operator==(const BoardCell&, const BoardCell&) = default;
 
     // Copy, clone and exchange.
+    // A new record (the caller owns it) copied with of_copy_all.
     BoardCell* of_clone() const;
+    // Every field but dst's own portal lists, covering fields and `excluded`.
     static void of_copy_all(const BoardCell* src, BoardCell* dst);
+    // Only what moves with the content: kind, blocker and stone fields, special, layers, hidden
+    // obstacle, bigstone and clear state; the square's own fields (map, jelly, walls, spawner,
+    // portals, exit, road, bear, covering) stay.
     static void of_copy_dynamic(const BoardCell* src, BoardCell* dst);
+    // Swaps the two contents as of_copy_dynamic moves them; 1, or 0 when either is null.
     static int do_exchange(BoardCell* a, BoardCell* b);
 
     // Normalisation of a loaded or generated square.
     void of_format();
 
     // Hits.
+    // Applies one hit to the outermost thing it reaches; true when it landed.
     bool do_hit(int hit);
+    // Applies the record's hits in order until one ends the turn; true when any landed.
     bool do_clear(const ClearRecord& record);
+    // The hit that reaches the piece under its lock and oil (0 when none does or no piece).
     int of_get_hit_after_layers(const ClearRecord& record) const;
+    // The first hit, which the lock of a locked piece takes (0 when unlocked or no piece).
     int of_get_lock_hit(const ClearRecord& record) const;
 
     // Queries.
+    // A colour 0..7 (of a piece, an obstacle, a spawner's last draw).
+    static bool is_color(int value) { return value >= 0 && value <= KIND_COLOR_LAST; }
+    // The square is in play.
+    bool is_playable() const { return map == 1; }
+    // Holds a piece: a colour 0..7 or a colourless special.
+    bool is_piece() const { return kind >= 0 && kind <= KIND_SPECIAL; }
+    bool is_color_piece() const { return is_color(kind); }
+    // A blocker sub-kind that is one part of a 2x2 stone (10..13), of a 2x2 big stone (20..23).
+    static bool is_stone4_kind(int sub) {
+        return sub >= BLOCKER_STONE4_FIRST && sub <= BLOCKER_STONE4_LAST;
+    }
+    static bool is_big4_kind(int sub) {
+        return sub >= BLOCKER_BIG4_FIRST && sub <= BLOCKER_BIG4_LAST;
+    }
+    // Movable content in play, not walled on all four sides.
     bool can_move() const;
+    // The player may pick it: as can_move, without moving oil or a static stone; walled all
+    // round only for a tap special.
     bool can_touch() const;
+    // A colour piece with a row, column, bomb or fish special (fired by a tap).
     bool is_tap_tool() const;
+    // Movable content in play, walls aside.
     bool can_fall() const;
+    // Nothing here moves: out of play, a layer, a blocker, chocolate or a wall below.
     bool is_fixed() const;
+    // Whether piece may move into this square from above (code 1), above-left (2) or
+    // above-right (any other), past the walls between them.
     bool can_swap_with(const BoardCell* piece, int code) const;
     bool can_be_hit() const;
+    // An empty square in play, without wind.
     bool is_space() const;
+    // A colour piece in play with no special (a timer, egg or bonus piece counts), no lock or oil.
     bool is_plain_symbol() const;
     bool is_plain_symbol_or_space() const;
     bool is_goods() const;
@@ -218,11 +252,19 @@ public:
     bool is_bigstone() const;
 
     // Content operations.
+    // The colour 0..7 of a piece in play; -1 for anything else.
     int of_get_color() const;
+    // The special of a piece in play (or of an empty square); 0 for anything else.
     int of_get_tool() const;
+    // A two-colour piece shows its second colour (the two swap); false when it has none.
     bool do_color2();
+    // Empties the content, its layers and what it hides; always true.
     bool of_clear_content();
+    // Puts a special of that colour (kind 0..8) here; a colour bomb or wheel takes kind 8, a bomb
+    // starts fresh. False when the arguments or the square do not allow it.
     bool of_set_tool(int color, int new_tool);
+    // Coins this square's special gives when cleared on a first win: 1 on one draw in two
+    // (none for a column special), else 0.
     int of_get_coin_award() const;
 
     // Picture and animation names of the content ("" when none).
@@ -233,14 +275,11 @@ public:
 
     // Spawner rule: fills `out` (a fresh default cell) and returns true when this spawner
     // produces something.
-    bool of_create_by_new_type(int colours, int timer_moves, bool allow_goods_12,
+    bool of_create_by_new_type(int colors, int timer_moves, bool allow_goods_12,
                                bool allow_goods_13, bool force_goods_12, bool force_goods_13,
                                BoardCell* out);
 
 private:
-    bool is_playable() const { return map == 1; }
-    bool is_piece() const { return kind >= 0 && kind <= KIND_SPECIAL; }
-    bool is_color_piece() const { return kind >= 0 && kind <= KIND_COLOR_LAST; }
     bool is_blocker(int sub) const { return kind == KIND_BLOCKER && sub_kind == sub; }
     bool is_live_blocker(int sub) const { return is_playable() && is_blocker(sub) && hp > 0; }
     bool is_walled_all_round() const { return bar_up && bar_left && bar_right && bar_down; }
@@ -252,7 +291,7 @@ private:
     void format_blocker_range();
     void format_out_of_play();
     void format_content_rules();
-    void format_specials_and_colours();
+    void format_specials_and_colors();
 
     bool hit_instant();
     bool hit_content(int hit);
@@ -261,7 +300,7 @@ private:
     bool hit_stone(int hit);
     void remove_blocker();
 
-    std::string colourless_special_picture() const;
+    std::string colorless_special_picture() const;
     std::string blocker_picture() const;
     std::string stone_picture() const;
 

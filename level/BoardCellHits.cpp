@@ -113,7 +113,7 @@ void BoardCell::remove_blocker() {
 }
 
 bool BoardCell::hit_blocker(int hit) {
-    if (sub_kind >= BLOCKER_STONE4_FIRST && sub_kind <= BLOCKER_STONE4_LAST) {
+    if (is_stone4_kind(sub_kind)) {
         if (hp > 1 && hit != HIT_STONE_GROUP) {
             --hp;
             return true;
@@ -123,7 +123,7 @@ bool BoardCell::hit_blocker(int hit) {
         remove_blocker();
         return true;
     }
-    const bool big_part = sub_kind >= BLOCKER_BIG4_FIRST && sub_kind <= BLOCKER_BIG4_LAST;
+    const bool big_part = is_big4_kind(sub_kind);
     if (big_part || sub_kind == BLOCKER_MUSHROOM) {
         if (hp > 1) --hp;
         const int group_hit = big_part ? HIT_BIG_STONE_GROUP : HIT_MUSHROOM_GROUP;

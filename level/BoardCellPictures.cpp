@@ -43,7 +43,7 @@ std::string BoardCell::of_get_tex_file_symbol(bool piece_only) const {
     }
     switch (kind) {
     case KIND_SPECIAL:
-        return colourless_special_picture();
+        return colorless_special_picture();
     case KIND_BLOCKER:
         return blocker_picture();
     case KIND_CHOCOLATE:
@@ -57,20 +57,18 @@ std::string BoardCell::of_get_tex_file_symbol(bool piece_only) const {
     }
 }
 
-std::string BoardCell::colourless_special_picture() const {
+std::string BoardCell::colorless_special_picture() const {
     if (tool == SPECIAL_SAME) return "same.png";
     if (tool == SPECIAL_WHEEL) return "wheel.png";
     return "";
 }
 
 std::string BoardCell::blocker_picture() const {
-    const bool two_by_two = (sub_kind >= BLOCKER_STONE4_FIRST && sub_kind <= BLOCKER_STONE4_LAST) ||
-                            (sub_kind >= BLOCKER_BIG4_FIRST && sub_kind <= BLOCKER_BIG4_LAST);
-    if (two_by_two) return std::string(kBackPicture);
+    if (is_stone4_kind(sub_kind) || is_big4_kind(sub_kind)) return std::string(kBackPicture);
     switch (sub_kind) {
     case BLOCKER_STONE:
         if (hp <= 0) return "";
-        if (obstacle_color >= 0 && obstacle_color <= KIND_COLOR_LAST)
+        if (is_color(obstacle_color))
             return "stone_color" + std::to_string(obstacle_color) + "_" + numbered("", hp);
         return numbered("stone", hp);
     case BLOCKER_OIL_STONE:
@@ -135,5 +133,5 @@ std::string BoardCell::of_get_tool_tex() const {
         const std::string_view word = word_at(kToolWords, tool);
         return word.empty() ? "" : numbered(word, kind);
     }
-    return kind == KIND_SPECIAL ? colourless_special_picture() : "";
+    return kind == KIND_SPECIAL ? colorless_special_picture() : "";
 }

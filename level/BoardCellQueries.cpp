@@ -10,7 +10,7 @@ namespace {
 constexpr std::array<int, 7> kCoinAwardBySpecial{1, 1, 0, 1, 1, 1, 1};
 
 // Fills a fresh cell with what a spawner of the given type makes; false when it makes nothing.
-bool fill_spawned(int type, int colours, int timer_moves, bool allow_goods_12, bool allow_goods_13,
+bool fill_spawned(int type, int colors, int timer_moves, bool allow_goods_12, bool allow_goods_13,
                   BoardCell* out) {
     switch (type) {
     case BoardCell::SPAWN_GOODS:
@@ -23,7 +23,7 @@ bool fill_spawned(int type, int colours, int timer_moves, bool allow_goods_12, b
             return false;
         return true;
     case BoardCell::SPAWN_TIMER_BOMB:
-        out->kind = RandomSource::next_below(colours);
+        out->kind = RandomSource::next_below(colors);
         out->timer = timer_moves;
         out->tool = BoardCell::SPECIAL_TIMER_BOMB;
         return true;
@@ -112,13 +112,11 @@ bool BoardCell::is_bottle() const {
 }
 
 bool BoardCell::is_stone_part() const {
-    return is_playable() && kind == KIND_BLOCKER && sub_kind >= BLOCKER_STONE4_FIRST &&
-           sub_kind <= BLOCKER_STONE4_LAST && hp > 0;
+    return is_playable() && kind == KIND_BLOCKER && is_stone4_kind(sub_kind) && hp > 0;
 }
 
 bool BoardCell::is_big_stone_part() const {
-    return is_playable() && kind == KIND_BLOCKER && sub_kind >= BLOCKER_BIG4_FIRST &&
-           sub_kind <= BLOCKER_BIG4_LAST && hp > 0;
+    return is_playable() && kind == KIND_BLOCKER && is_big4_kind(sub_kind) && hp > 0;
 }
 
 bool BoardCell::is_factory_color(int color) const {
@@ -150,7 +148,7 @@ int BoardCell::of_get_tool() const {
 }
 
 bool BoardCell::do_color2() {
-    if (!is_playable() || !is_color_piece() || color2 < 0 || color2 > KIND_COLOR_LAST) return false;
+    if (!is_playable() || !is_color_piece() || !is_color(color2)) return false;
     std::swap(kind, color2);
     return true;
 }
@@ -192,7 +190,7 @@ int BoardCell::of_get_coin_award() const {
     return kCoinAwardBySpecial[static_cast<std::size_t>(index)];
 }
 
-bool BoardCell::of_create_by_new_type(int colours, int timer_moves, bool allow_goods_12,
+bool BoardCell::of_create_by_new_type(int colors, int timer_moves, bool allow_goods_12,
                                       bool allow_goods_13, bool force_goods_12, bool force_goods_13,
                                       BoardCell* out) {
     if (!is_new || new_type_a == SPAWN_NONE || !out) return false;
@@ -204,7 +202,7 @@ bool BoardCell::of_create_by_new_type(int colours, int timer_moves, bool allow_g
         const bool goods_spawner = new_type_a == SPAWN_GOODS || new_type_b == SPAWN_GOODS;
         if ((force_goods_12 || force_goods_13) && goods_spawner) type = SPAWN_GOODS;
     }
-    return fill_spawned(type, colours, timer_moves, allow_goods_12, allow_goods_13, out);
+    return fill_spawned(type, colors, timer_moves, allow_goods_12, allow_goods_13, out);
 }
 
 // Sequence mode: a run of `new_cycle` type-A cells (one when the cycle is below 1) every time

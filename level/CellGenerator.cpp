@@ -64,19 +64,19 @@ std::unique_ptr<BoardCell> finish(std::unique_ptr<BoardCell> cell) {
 }
 
 // A uniform draw among the colours 0..colours-1 other than `colour`.
-int draw_other_colour(int colours, int colour) {
-    if (colour < 0 || colour >= colours) return RandomSource::next_below(colours);
-    int d = RandomSource::next_below(colours - 1);
-    return d >= colour ? d + 1 : d;
+int draw_other_color(int colors, int color) {
+    if (color < 0 || color >= colors) return RandomSource::next_below(colors);
+    int d = RandomSource::next_below(colors - 1);
+    return d >= color ? d + 1 : d;
 }
 
 } // namespace
 
-CellGenerator::CellGenerator(const std::string& section_text, int colours) {
-    of_init(section_text, colours);
+CellGenerator::CellGenerator(const std::string& section_text, int colors) {
+    of_init(section_text, colors);
 }
 
-void CellGenerator::of_init(const std::string& text, int colours) {
+void CellGenerator::of_init(const std::string& text, int colors) {
     read_value(text, "radio_map_none", radio_map_none);
     read_series(text, "radio_jelly_", radio_jelly, kOneToFive);
     read_series(text, "radio_stone_", radio_stone, kOneToFive);
@@ -94,21 +94,21 @@ void CellGenerator::of_init(const std::string& text, int colours) {
     read_value(text, "radio_fruit_13", radio_fruit_13);
     read_value(text, "bomb_timer_base_number", bomb_timer_base_number);
     read_series(text, "radio_color_", radio_color, kZeroToSeven);
-    of_parse_weight_data(color_weight, PF::key(text, "color_weight"), colours);
-    of_parse_weight_data(color_weight_tail_5, PF::key(text, "color_weight_tail_5"), colours);
-    of_parse_weight_data(color_weight_tail_10, PF::key(text, "color_weight_tail_10"), colours);
+    of_parse_weight_data(color_weight, PF::key(text, "color_weight"), colors);
+    of_parse_weight_data(color_weight_tail_5, PF::key(text, "color_weight_tail_5"), colors);
+    of_parse_weight_data(color_weight_tail_10, PF::key(text, "color_weight_tail_10"), colors);
 }
 
 void CellGenerator::of_parse_weight_data(std::vector<int>& bag, const std::string& text,
-                                         int colours) {
+                                         int colors) {
     bag.clear();
     if (text.size() <= 6) return;
     std::vector<std::string> fields = PF::spilt(text, ":");
     if (fields.size() < 3) return;
-    int count = std::min({colours, 6, static_cast<int>(fields.size())});
-    for (int colour = 0; colour < count; ++colour) {
-        int weight = std::clamp(PF::to_int(fields[colour]), 0, kMaxWeight);
-        bag.insert(bag.end(), static_cast<std::size_t>(weight), colour);
+    int count = std::min({colors, 6, static_cast<int>(fields.size())});
+    for (int color = 0; color < count; ++color) {
+        int weight = std::clamp(PF::to_int(fields[color]), 0, kMaxWeight);
+        bag.insert(bag.end(), static_cast<std::size_t>(weight), color);
     }
 }
 
@@ -121,30 +121,30 @@ const std::vector<int>* CellGenerator::bag_for(int moves_left) const {
     return &color_weight;
 }
 
-void CellGenerator::of_get_weight_colors(int colours, int moves_left, int& colour,
+void CellGenerator::of_get_weight_colors(int colors, int moves_left, int& color,
                                          int& second) const {
-    if (colours <= 2) return;
+    if (colors <= 2) return;
     const std::vector<int>* bag = bag_for(moves_left);
     if (!bag) return;
-    colour =
+    color =
         (*bag)[static_cast<std::size_t>(RandomSource::next_below(static_cast<int>(bag->size())))];
-    second = draw_other_colour(colours, colour);
+    second = draw_other_color(colors, color);
 }
 
-std::unique_ptr<BoardCell> CellGenerator::start_cell(int colours, int moves_left,
+std::unique_ptr<BoardCell> CellGenerator::start_cell(int colors, int moves_left,
                                                      int& second) const {
-    int colour = 0;
+    int color = 0;
     second = 0;
-    if (colours <= 0) {
+    if (colors <= 0) {
         RandomSource::next();
     } else {
-        colour = RandomSource::next_below(colours);
-        int other = colours > 1 ? RandomSource::next_below(colours - 1) : 0;
-        second = other == colour ? colour + 1 : other;
+        color = RandomSource::next_below(colors);
+        int other = colors > 1 ? RandomSource::next_below(colors - 1) : 0;
+        second = other == color ? color + 1 : other;
     }
-    of_get_weight_colors(colours, moves_left, colour, second);
+    of_get_weight_colors(colors, moves_left, color, second);
     auto cell = std::make_unique<BoardCell>();
-    cell->kind = colour;
+    cell->kind = color;
     return cell;
 }
 
@@ -179,11 +179,11 @@ void CellGenerator::draw_bottle(BoardCell& cell) const {
     cell.stone_type = BoardCell::STONE_BOTTLE;
 }
 
-std::unique_ptr<BoardCell> CellGenerator::of_create_cell_by_new(int colours, int moves_left,
+std::unique_ptr<BoardCell> CellGenerator::of_create_cell_by_new(int colors, int moves_left,
                                                                 bool allow_goods_12,
                                                                 bool allow_goods_13) const {
     int second = 0;
-    std::unique_ptr<BoardCell> cell = start_cell(colours, moves_left, second);
+    std::unique_ptr<BoardCell> cell = start_cell(colors, moves_left, second);
     draw_specials(*cell, true, true);
     draw_timer_bombs(*cell);
     draw_chocolate(*cell);
@@ -197,9 +197,9 @@ std::unique_ptr<BoardCell> CellGenerator::of_create_cell_by_new(int colours, int
     return finish(std::move(cell));
 }
 
-std::unique_ptr<BoardCell> CellGenerator::of_create_cell_by_tool_11(int colours) const {
+std::unique_ptr<BoardCell> CellGenerator::of_create_cell_by_tool_11(int colors) const {
     int second = 0;
-    std::unique_ptr<BoardCell> cell = start_cell(colours, kHatchMovesLeft, second);
+    std::unique_ptr<BoardCell> cell = start_cell(colors, kHatchMovesLeft, second);
     draw_specials(*cell, false, true);
     draw_timer_bombs(*cell);
     draw_blocker_stones(*cell, radio_stone);
@@ -214,9 +214,9 @@ std::unique_ptr<BoardCell> CellGenerator::of_create_cell_by_tool_11(int colours)
     return finish(std::move(cell));
 }
 
-std::unique_ptr<BoardCell> CellGenerator::of_create_cell_by_tool_12(int colours) const {
+std::unique_ptr<BoardCell> CellGenerator::of_create_cell_by_tool_12(int colors) const {
     int second = 0;
-    std::unique_ptr<BoardCell> cell = start_cell(colours, kHatchMovesLeft, second);
+    std::unique_ptr<BoardCell> cell = start_cell(colors, kHatchMovesLeft, second);
     cell->tool = BoardCell::SPECIAL_NONE;
     draw_specials(*cell, false, false);
     draw_layers(cell->coin, radio_coin);

@@ -13,29 +13,29 @@ class BoardCell;
 
 class CellGenerator {
 public:
-    CellGenerator(const std::string& section_text, int colours);
+    CellGenerator(const std::string& section_text, int colors);
 
     // Reads every key of a section; a missing or empty value keeps the field's default.
-    void of_init(const std::string& text, int colours);
+    void of_init(const std::string& text, int colors);
 
     // Fills a colour bag from a weight text such as "3:1:1:1:1:1" (colour i, w_i times, for
     // the first min(colours, 6) fields). A text of 6 characters or fewer, or one of fewer than
     // 3 fields, leaves the bag empty. Each weight is capped at kMaxWeight.
-    static void of_parse_weight_data(std::vector<int>& bag, const std::string& text, int colours);
+    static void of_parse_weight_data(std::vector<int>& bag, const std::string& text, int colors);
 
     // Replaces a drawn colour and its different second colour by weighted ones: the tail-5 bag
     // near the end of a moves level, then the tail-10 bag, else the main bag. Nothing changes
     // with 2 colours or fewer, no moves left, or an empty bag.
-    void of_get_weight_colors(int colours, int moves_left, int& colour, int& second) const;
+    void of_get_weight_colors(int colors, int moves_left, int& color, int& second) const;
 
     // A refill piece for a spawner; `moves_left` chooses the colour bag (100 on time levels).
-    std::unique_ptr<BoardCell> of_create_cell_by_new(int colours, int moves_left,
+    std::unique_ptr<BoardCell> of_create_cell_by_new(int colors, int moves_left,
                                                      bool allow_goods_12,
                                                      bool allow_goods_13) const;
     // What an egg (special 11) hatches: no goods and no further egg.
-    std::unique_ptr<BoardCell> of_create_cell_by_tool_11(int colours) const;
+    std::unique_ptr<BoardCell> of_create_cell_by_tool_11(int colors) const;
     // What a luck egg (special 12) hatches: a piece with specials 1..9 and coins only.
-    std::unique_ptr<BoardCell> of_create_cell_by_tool_12(int colours) const;
+    std::unique_ptr<BoardCell> of_create_cell_by_tool_12(int colors) const;
 
     static constexpr int kMaxWeight = 1000;
     // Hatching draws its colours as if many moves were left: always the main bag.
@@ -71,7 +71,7 @@ public:
 private:
     const std::vector<int>* bag_for(int moves_left) const;
     // A fresh piece of a drawn (and weighted) colour; `second` receives a different colour.
-    std::unique_ptr<BoardCell> start_cell(int colours, int moves_left, int& second) const;
+    std::unique_ptr<BoardCell> start_cell(int colors, int moves_left, int& second) const;
     void draw_specials(BoardCell& cell, bool with_egg, bool with_luck_egg) const;
     void draw_timer_bombs(BoardCell& cell) const;
     void draw_chocolate(BoardCell& cell) const;

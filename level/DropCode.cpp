@@ -9,11 +9,11 @@ namespace {
 using Cell = BoardCell;
 
 // Colours a dropped piece may have: 0..5.
-constexpr int kLastDropColour = 5;
+constexpr int kLastDropColor = 5;
 constexpr int kMaxTimerMoves = 35;
 
-bool is_drop_colour(int colour) {
-    return colour >= 0 && colour <= kLastDropColour;
+bool is_drop_color(int color) {
+    return color >= 0 && color <= kLastDropColor;
 }
 
 void set_stone(Cell& cell, int stone_type, int layers) {
@@ -24,7 +24,7 @@ void set_stone(Cell& cell, int stone_type, int layers) {
 
 // 8001..8999: the colour in the hundreds (6 and above give 5), the moves in the last two digits.
 void set_timer_bomb(Cell& cell, int value) {
-    cell.kind = std::min((value % 1000) / 100, kLastDropColour);
+    cell.kind = std::min((value % 1000) / 100, kLastDropColor);
     cell.tool = Cell::SPECIAL_TIMER_BOMB;
     cell.timer = std::clamp(value % 100, 1, kMaxTimerMoves);
     cell.timer_skip = 1;
@@ -33,8 +33,8 @@ void set_timer_bomb(Cell& cell, int value) {
 // 9000 + 10 x special + colour; special 5 is the colour bomb, whatever the colour digit.
 bool set_special(Cell& cell, int value) {
     const int tool = (value - DropCode::kSpecialBase) / 10;
-    const int colour = (value - DropCode::kSpecialBase) % 10;
-    if (!is_drop_colour(colour)) return false;
+    const int color = (value - DropCode::kSpecialBase) % 10;
+    if (!is_drop_color(color)) return false;
     switch (tool) {
     case Cell::SPECIAL_SAME:
         cell.kind = Cell::KIND_SPECIAL;
@@ -48,7 +48,7 @@ bool set_special(Cell& cell, int value) {
     case Cell::SPECIAL_FISH:
     case Cell::SPECIAL_EGG:
     case Cell::SPECIAL_LUCK_EGG:
-        cell.kind = colour;
+        cell.kind = color;
         cell.tool = tool;
         return true;
     default:
@@ -58,9 +58,9 @@ bool set_special(Cell& cell, int value) {
 
 bool fill(Cell& cell, int value) {
     using namespace DropCode;
-    if (is_drop_colour(value) || value == kGoods12 || value == kGoods13) {
+    if (is_drop_color(value) || value == kGoods12 || value == kGoods13) {
         cell.kind = value;
-    } else if (value == kColourBomb) {
+    } else if (value == kColorBomb) {
         cell.kind = Cell::KIND_SPECIAL;
         cell.tool = Cell::SPECIAL_SAME;
     } else if (value == kMoveStone) {

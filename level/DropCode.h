@@ -8,7 +8,7 @@ class BoardCell;
 // spawner (0..5 are plain pieces of that colour). The loader writes them, the refill reads them.
 namespace DropCode {
 
-constexpr int kColourBomb = 8;
+constexpr int kColorBomb = 8;
 constexpr int kMoveStone = 11;
 constexpr int kGoods12 = 12;
 constexpr int kGoods13 = 13;
@@ -23,11 +23,11 @@ constexpr int kTimerBombLast = 8999;
 // Pieces carrying a special: 9000 + 10 x special + colour; 9050..9055 are colour bombs.
 constexpr int kSpecialBase = 9000;
 
-constexpr int timer_bomb(int colour, int moves) {
-    return 8000 + 100 * colour + moves;
+constexpr int timer_bomb(int color, int moves) {
+    return 8000 + 100 * color + moves;
 }
-constexpr int special(int tool, int colour) {
-    return kSpecialBase + 10 * tool + colour;
+constexpr int special(int tool, int color) {
+    return kSpecialBase + 10 * tool + color;
 }
 
 // The normalised square that a refill drops for one value; null for a value that no code

@@ -13,7 +13,7 @@ std::string LevelAuthoring::of_read_bounded(const std::string& path) {
     const std::string full = files.full_path(path);
     if (full.empty()) return "";
     // Assets supplied from memory have no file to measure.
-    if (full.rfind(plat::FileUtils::overlay_prefix, 0) != 0) {
+    if (full.rfind(plat::FileUtils::kOverlayPrefix, 0) != 0) {
         std::error_code error;
         const auto size = fs::file_size(full, error);
         if (error || size > kMaxInputBytes) return "";

@@ -50,9 +50,9 @@ public:
     }
 
 private:
-    static constexpr const char* kFiles[] = {BrimoManager::last_started_level_file,
-                                             BrimoManager::last_level_fails_file,
-                                             EventTracker::file_name};
+    static constexpr const char* kFiles[] = {BrimoManager::kLastStartedLevelFile,
+                                             BrimoManager::kLastLevelFailsFile,
+                                             EventTracker::kFileName};
 
     static std::string of_path(const std::string& name) {
         return plat::FileUtils::get().writable_dir() + name;

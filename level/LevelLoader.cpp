@@ -53,7 +53,7 @@ void LevelLoader::load_s_map(const std::string& value) {
     load_digit_field(value, &BoardCell::map);
     for (int row = rows_ - 1; row >= 0; --row) {
         for (int col = 0; col < cols_; ++col)
-            if (cell(row, col).map == 1) return;
+            if (cell(row, col).is_playable()) return;
         model_->top_row = row;
     }
 }

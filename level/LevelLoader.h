@@ -75,7 +75,7 @@ public:
     // takes one comma beside it along.
     static void of_load_data_new_replace_repeat(std::string& line);
     // The value of one drop-script item; draws the item's random colour first.
-    static int of_drop_item_value(const std::string& item, int colours);
+    static int of_drop_item_value(const std::string& item, int colors);
 
     // ---- Level authoring (LevelLoaderTmx.cpp) ----
     // Turns one CSV layer of a tile map (TMX text) into the grid text of the level section of
@@ -110,7 +110,7 @@ private:
     void read_points(const std::string& value, std::size_t min_length,
                      std::vector<GridPos>& out) const;
 
-    void of_random_colour(int row, int col);
+    void of_random_color(int row, int col);
     void load_symbol_cell(int row, int col, const std::string& text);
     static bool load_symbol_code(BoardCell& square, int v, bool has_room);
     void spread_stone_squares();
@@ -140,7 +140,7 @@ private:
     void load_obstacle_grid(const std::string& value, Read read, Apply apply);
     // Calls apply(row, col, square, colour) for every square whose cell of a colour section
     // names a colour 0..7.
-    template <class Apply> void load_colour_grid(const std::string& value, Apply apply);
+    template <class Apply> void load_color_grid(const std::string& value, Apply apply);
     void place_covering(int row, int col, int height, int width, int a, int b);
 
     int rows_;

@@ -67,7 +67,7 @@ int symbol_code(const std::string& text) {
 
 } // namespace
 
-void LevelLoader::of_random_colour(int row, int col) {
+void LevelLoader::of_random_color(int row, int col) {
     cell(row, col).kind = model_->of_get_rand_symbol(row, col);
 }
 
@@ -78,7 +78,7 @@ void LevelLoader::load_d_symbol(const std::string& value) {
     });
     // Random colours last, so that each one sees every fixed square around it.
     for_each_square([&](int row, int col, BoardCell&) {
-        if (grid[row][col] == "*") of_random_colour(row, col);
+        if (grid[row][col] == "*") of_random_color(row, col);
     });
     spread_stone_squares();
 }
@@ -97,8 +97,7 @@ void LevelLoader::load_symbol_cell(int row, int col, const std::string& text) {
         if (v == BoardCell::KIND_CHOCOLATE) square.chocolate_layers = 1;
         return;
     }
-    if (!load_symbol_code(square, v, row < rows_ - 1 && col < cols_ - 1))
-        of_random_colour(row, col);
+    if (!load_symbol_code(square, v, row < rows_ - 1 && col < cols_ - 1)) of_random_color(row, col);
 }
 
 // Blocker (9xx), chocolate (10xx) and movable stone (11xx) codes; false for any other code,
@@ -197,9 +196,9 @@ void LevelLoader::load_d_color2(const std::string& value) {
             square.color2 = PF::to_int(grid[row][col]);
             return;
         }
-        int colour = model_->of_get_rand_symbol(row, col);
-        if (colour == square.kind) colour = colour == 0 ? model_->color_count - 1 : colour - 1;
-        square.color2 = colour;
+        int color = model_->of_get_rand_symbol(row, col);
+        if (color == square.kind) color = color == 0 ? model_->color_count - 1 : color - 1;
+        square.color2 = color;
     });
 }
 

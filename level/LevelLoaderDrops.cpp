@@ -47,15 +47,15 @@ int letter_value(char letter) {
 }
 
 // "T" items: a piece of the random colour carrying a special, or a choice among specials.
-int special_value(const std::string& item, int colour) {
-    static const std::array<std::pair<const char*, int>, 6> fixed = {
+int special_value(const std::string& item, int color) {
+    static const std::array<std::pair<const char*, int>, 6> kFixed = {
         {{"T1", 1}, {"T2", 2}, {"T4", 4}, {"T6", 6}, {"T11", 11}, {"T12", 12}}};
-    for (const auto& [name, tool] : fixed)
-        if (item == name) return DropCode::special(tool, colour);
-    static const std::array<int, 5> mixed = {1, 2, 6, 4, 5};
-    if (item == "TA") return DropCode::special(mixed[RandomSource::next_below(2)], colour);
-    if (item == "TB") return DropCode::special(mixed[RandomSource::next_below(4)], colour);
-    if (item == "TC") return DropCode::special(mixed[RandomSource::next_below(5)], colour);
+    for (const auto& [name, tool] : kFixed)
+        if (item == name) return DropCode::special(tool, color);
+    static const std::array<int, 5> kMixed = {1, 2, 6, 4, 5};
+    if (item == "TA") return DropCode::special(kMixed[RandomSource::next_below(2)], color);
+    if (item == "TB") return DropCode::special(kMixed[RandomSource::next_below(4)], color);
+    if (item == "TC") return DropCode::special(kMixed[RandomSource::next_below(5)], color);
     return -1;
 }
 
@@ -130,16 +130,16 @@ void LevelLoader::of_load_data_new_replace_repeat(std::string& line) {
     line = std::move(out);
 }
 
-int LevelLoader::of_drop_item_value(const std::string& item, int colours) {
-    const int colour = RandomSource::next_below(colours);
-    if (item == "*") return colour;
+int LevelLoader::of_drop_item_value(const std::string& item, int colors) {
+    const int color = RandomSource::next_below(colors);
+    if (item == "*") return color;
     if (item.size() == 1 && letter_value(item[0]) >= 0) return letter_value(item[0]);
     if (item.size() >= 2 && item[0] == 'T') {
-        int value = special_value(item, colour);
+        int value = special_value(item, color);
         if (value >= 0) return value;
     }
     if (!item.empty() && item[0] == 'B')
-        return DropCode::timer_bomb(colour, std::clamp(PF::to_int(item.substr(1)), 5, 30));
+        return DropCode::timer_bomb(color, std::clamp(PF::to_int(item.substr(1)), 5, 30));
     return PF::to_int(item);
 }
 

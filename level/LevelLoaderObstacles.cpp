@@ -27,10 +27,10 @@ bool bear_size(const std::string& text, int& height, int& width) {
         int height;
         int width;
     };
-    static constexpr Size sizes[] = {{'a', 1, 2}, {'b', 2, 4}, {'c', 3, 6}, {'d', 4, 8},
-                                     {'h', 2, 1}, {'i', 4, 2}, {'j', 6, 3}, {'k', 8, 4},
-                                     {'u', 1, 1}, {'v', 2, 2}, {'w', 3, 3}};
-    for (const Size& size : sizes) {
+    static constexpr Size kSizes[] = {{'a', 1, 2}, {'b', 2, 4}, {'c', 3, 6}, {'d', 4, 8},
+                                      {'h', 2, 1}, {'i', 4, 2}, {'j', 6, 3}, {'k', 8, 4},
+                                      {'u', 1, 1}, {'v', 2, 2}, {'w', 3, 3}};
+    for (const Size& size : kSizes) {
         if (size.letter != c) continue;
         height = size.height;
         width = size.width;
@@ -41,10 +41,10 @@ bool bear_size(const std::string& text, int& height, int& width) {
 
 // A colour cell of the factory, charge and coloured-stone sections: 0..7, or -1 for none
 // ("z"/"Z", or a value out of range).
-int colour_cell(const std::string& text) {
+int color_cell(const std::string& text) {
     if (text == "z" || text == "Z") return -1;
-    int colour = PF::to_int(text);
-    return colour >= 0 && colour <= 7 ? colour : -1;
+    int color = PF::to_int(text);
+    return BoardCell::is_color(color) ? color : -1;
 }
 
 // The cell as a number when it lies in lo..hi, else 0 (ignored).
@@ -55,7 +55,7 @@ int cell_in_range(const std::string& text, int lo, int hi) {
 
 // The square may take a placed obstacle: in play and no part of a 2x2 stone.
 bool takes_obstacle(const BoardCell& square) {
-    return square.map == 1 && !square.is_stone_part() && !square.is_big_stone_part();
+    return square.is_playable() && !square.is_stone_part() && !square.is_big_stone_part();
 }
 
 void make_blocker(BoardCell& square, int sub_kind, int hp) {
@@ -162,20 +162,20 @@ void LevelLoader::of_set_bear_origin() {
 
 // ---- Coloured obstacles ----
 
-template <class Apply> void LevelLoader::load_colour_grid(const std::string& value, Apply apply) {
+template <class Apply> void LevelLoader::load_color_grid(const std::string& value, Apply apply) {
     if (value.size() < kObstacleMinLength) return;
     Matrix<std::string> grid = text_grid(value, "", "Z");
     for_each_square([&](int row, int col, BoardCell& square) {
-        const int colour = colour_cell(grid[row][col]);
-        if (colour >= 0) apply(row, col, square, colour);
+        const int color = color_cell(grid[row][col]);
+        if (color >= 0) apply(row, col, square, color);
     });
 }
 
 void LevelLoader::load_d_factory_symbol(const std::string& value) {
-    load_colour_grid(value, [](int, int, BoardCell& square, int colour) {
+    load_color_grid(value, [](int, int, BoardCell& square, int color) {
         if (!takes_obstacle(square)) return;
         make_blocker(square, BoardCell::BLOCKER_FACTORY, 4);
-        square.obstacle_color = colour;
+        square.obstacle_color = color;
         square.tool = 0;
     });
 }
@@ -185,21 +185,21 @@ void LevelLoader::load_d_charge_need_color(const std::string& value,
     Matrix<std::string> tools = text_grid(charge_tool, "", "0");
     // The block's hit points are clamped to 201 later; capping here keeps the sum in range.
     const int hp = std::min(model_->charge_screen_tool_need, 200) + 1;
-    load_colour_grid(value, [&](int row, int col, BoardCell& square, int colour) {
+    load_color_grid(value, [&](int row, int col, BoardCell& square, int color) {
         if (!takes_obstacle(square)) return;
         const int tool = PF::to_int(tools[row][col]);
         make_blocker(square, BoardCell::BLOCKER_CHARGE, hp);
-        square.obstacle_color = colour;
+        square.obstacle_color = color;
         square.charge_tool = tool == 1 || tool == 2 ? tool : BoardCell::SPECIAL_BOMB;
         square.tool = 0;
     });
 }
 
 void LevelLoader::load_d_stone_0_color(const std::string& value) {
-    load_colour_grid(value, [](int, int, BoardCell& square, int colour) {
-        if (square.map == 1 && square.kind == BoardCell::KIND_BLOCKER &&
+    load_color_grid(value, [](int, int, BoardCell& square, int color) {
+        if (square.is_playable() && square.kind == BoardCell::KIND_BLOCKER &&
             square.sub_kind == BoardCell::BLOCKER_STONE)
-            square.obstacle_color = colour;
+            square.obstacle_color = color;
     });
 }
 

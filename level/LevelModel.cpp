@@ -51,7 +51,7 @@ LevelModel::~LevelModel() = default;
 void LevelModel::read_header(const std::string& text) {
     row_count = std::clamp(header_number(text, "row_count"), kMinRows, kMaxRows);
     column_count = std::clamp(header_number(text, "column_count"), kMinColumns, kMaxColumns);
-    color_count = std::clamp(header_number(text, "color_count"), kMinColours, kMaxColours);
+    color_count = std::clamp(header_number(text, "color_count"), kMinColors, kMaxColors);
     charge_screen_tool_need = header_number(text, "charge_screen_tool_need");
     if (charge_screen_tool_need <= 0) charge_screen_tool_need = kDefaultChargeNeed;
     jelly_bear_png_type = PF::key_format(text, "jelly_bear_png_type");

@@ -31,8 +31,8 @@ public:
     static constexpr int kMaxRows = 21;
     static constexpr int kMinColumns = 3;
     static constexpr int kMaxColumns = 21;
-    static constexpr int kMinColours = 3;
-    static constexpr int kMaxColours = 6;
+    static constexpr int kMinColors = 3;
+    static constexpr int kMaxColors = 6;
     static constexpr int kDefaultChargeNeed = 100;
     // Drop scripts of steps 0, 5, 10, ..., 30, in that order.
     static constexpr int kDropSteps = 7;
@@ -75,7 +75,7 @@ public:
     // Factories, charge, energy and gifts: plain pieces not of `colour`, or empty squares, whose
     // mask entry is not 1; each drawn square's entry becomes 1 so that later calls with the same
     // mask avoid it. A mask smaller than the board is widened with 0 entries.
-    std::vector<GridPos> of_get_pos_create_symbol_or_tool(int n, int colour,
+    std::vector<GridPos> of_get_pos_create_symbol_or_tool(int n, int color,
                                                           Matrix<int>& mask) const;
     // Every movable piece without a big payload (kind 0..8, special 0..9, no moving oil), in a
     // random order: the shuffle's input.
@@ -201,7 +201,7 @@ public:
     // without the score goal when two or more goals are shown.
     void of_fill_level_targets(const std::string& text, LevelTargets& targets) const;
 
-    // ===== Colour matrix, squares to clear, same-colour aims (LevelModelColourQueries.cpp) =====
+    // ===== Colour matrix, squares to clear, same-colour aims (LevelModelColorQueries.cpp) =====
 
     // The colour 0..7 of every square (-1 where none), indexed [row][col].
     Matrix<int> of_get_color_matrix() const;
@@ -209,16 +209,20 @@ public:
     int of_count_cells_to_clear() const;
     // The targets of a colour tool: row-major, every playable square of that colour, pos1 and
     // pos2 left out, whose record holds no hit beyond those its layers take.
-    std::vector<GridPos> of_get_same_aims(int colour, const GridPos& pos1,
+    std::vector<GridPos> of_get_same_aims(int color, const GridPos& pos1,
                                           const GridPos& pos2) const;
 
     // ===== State =====
 
     std::int32_t same_bomb_type = 0;
+    // The package's rule switches, copied from the manager at level start: automatic matching
+    // of runs, and clearing at all. On for a model built alone.
+    bool pub_auto_match = true;
+    bool pub_auto_clear = true;
     LevelTargets* targets = nullptr; // owned by the game manager
     std::int32_t row_count = kMinRows;
     std::int32_t column_count = kMinColumns;
-    std::int32_t color_count = kMinColours;
+    std::int32_t color_count = kMinColors;
     std::int32_t top_row = 0;
     std::int32_t charge_screen_tool_need = kDefaultChargeNeed;
     std::uint8_t has_goods_spawner = 0;

@@ -31,7 +31,7 @@ int sum_over(const LevelModel& model, bool look_under_coverings, Weight weight) 
         for (std::size_t col = 0; col < model.cells[row].size(); ++col) {
             const Cell* cell = look_under_coverings ? effective_cell(model, row, col)
                                                     : model.cells[row][col].get();
-            if (cell && cell->map == 1) total += weight(*cell);
+            if (cell && cell->is_playable()) total += weight(*cell);
         }
     }
     return total;

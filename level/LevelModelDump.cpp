@@ -104,13 +104,13 @@ void print_grids(std::ostream& out, const LevelModel& m) {
         const char* name;
         int BoardCell::*field;
     };
-    static constexpr Layer layers[] = {
+    static constexpr Layer kLayers[] = {
         {"jelly", &BoardCell::jelly},       {"footcloth", &BoardCell::footcloth},
         {"lock", &BoardCell::lock},         {"oil", &BoardCell::oil},
         {"coin", &BoardCell::coin},         {"wind", &BoardCell::wind},
         {"moveoil", &BoardCell::moveoil},   {"havechocolate", &BoardCell::havechocolate},
         {"havetool", &BoardCell::havetool}, {"collect_type", &BoardCell::collect_type}};
-    for (const Layer& layer : layers)
+    for (const Layer& layer : kLayers)
         print_grid(out, layer.name, g,
                    [&layer](const BoardCell& s) { return number_or_blank(s.*layer.field, 0); });
     print_grid(out, "haveobstacle", g,
@@ -163,13 +163,13 @@ void print_lists(std::ostream& out, const LevelModel& m) {
             print_pos(out, p);
         out << "\n";
     }
-    static const int steps[LevelModel::kDropSteps] = {0, 5, 10, 15, 20, 25, 30};
+    static const int kSteps[LevelModel::kDropSteps] = {0, 5, 10, 15, 20, 25, 30};
     for (int step = 0; step < LevelModel::kDropSteps; ++step)
         for (int row = 0; row < m.row_count; ++row)
             for (int col = 0; col < m.column_count; ++col) {
                 const auto& values = m.new_cell_data[step][row][col];
                 if (values.empty()) continue;
-                out << "drops step " << steps[step] << " (" << row << "," << col << "):";
+                out << "drops step " << kSteps[step] << " (" << row << "," << col << "):";
                 for (int v : values)
                     out << ' ' << v;
                 out << "\n";

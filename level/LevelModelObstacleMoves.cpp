@@ -10,7 +10,7 @@ using Cell = BoardCell;
 
 // A bug: a single-layer ghost in play.
 bool is_bug(const Cell& s) {
-    return s.map == 1 && s.kind == Cell::KIND_STONE && s.stone_type == Cell::STONE_GHOST &&
+    return s.is_playable() && s.kind == Cell::KIND_STONE && s.stone_type == Cell::STONE_GHOST &&
            s.stone_layers == 1;
 }
 
@@ -45,7 +45,7 @@ std::vector<GridPos> LevelModel::of_get_wind_cells() {
             sources.emplace_back();
         }
     std::vector<GridPos> intact =
-        of_collect([](const Cell& s, const GridPos&) { return s.map == 1 && s.wind == 2; });
+        of_collect([](const Cell& s, const GridPos&) { return s.is_playable() && s.wind == 2; });
     sources.insert(sources.end(), intact.begin(), intact.end());
     return sources;
 }
@@ -83,7 +83,7 @@ bool LevelModel::do_clear_mushroom_group() {
 void LevelModel::do_add_spawn_step() {
     for (auto& line : cells)
         for (auto& s : line)
-            if (s->map == 1 && s->is_new && s->new_sequence) ++s->new_counter;
+            if (s->is_playable() && s->is_new && s->new_sequence) ++s->new_counter;
 }
 
 void LevelModel::do_lotus_new_round() {

@@ -10,18 +10,6 @@ namespace {
 
 using Cell = BoardCell;
 
-bool in_play(const Cell& square) {
-    return square.map == 1;
-}
-
-bool is_color_kind(int kind) {
-    return kind >= 0 && kind <= Cell::KIND_COLOR_LAST;
-}
-
-bool is_piece_kind(int kind) {
-    return kind >= 0 && kind <= Cell::KIND_SPECIAL;
-}
-
 bool is_goods_kind(int kind) {
     return kind == Cell::KIND_GOODS_12 || kind == Cell::KIND_GOODS_13;
 }
@@ -56,7 +44,7 @@ bool brings_good_down(const LevelModel& model, int row, int col, const Cell& squ
     if (model.is_inside(row, col))
         for (int r = row + 1; r < model.row_count; ++r) {
             const Cell& above = *model.cells[r][col];
-            if (!in_play(above) || above.bar_down) break;
+            if (!above.is_playable() || above.bar_down) break;
             if (above.kind == good) return true;
         }
     if (square.kind == good && square.moveoil > 0) return true;
@@ -66,7 +54,7 @@ bool brings_good_down(const LevelModel& model, int row, int col, const Cell& squ
     });
 }
 
-bool is_goal_colour(const LevelTargets* targets, const Cell& s) {
+bool is_goal_color(const LevelTargets* targets, const Cell& s) {
     for (int k = 0; k <= Cell::KIND_COLOR_LAST; ++k)
         if (goal_open(targets, slot_after(TargetSlot::target_s0, k)) && s.kind == k) return true;
     for (int k = 0; k <= Cell::KIND_COLOR_LAST; ++k)
@@ -77,8 +65,8 @@ bool is_goal_colour(const LevelTargets* targets, const Cell& s) {
 
 bool is_goal_special(const LevelTargets* targets, const Cell& s) {
     const bool line = s.tool == Cell::SPECIAL_ROW || s.tool == Cell::SPECIAL_COL;
-    return (goal_open(targets, TargetSlot::target_line) && is_color_kind(s.kind) && line) ||
-           (goal_open(targets, TargetSlot::target_bomb) && is_color_kind(s.kind) &&
+    return (goal_open(targets, TargetSlot::target_line) && s.is_color_piece() && line) ||
+           (goal_open(targets, TargetSlot::target_bomb) && s.is_color_piece() &&
             s.tool == Cell::SPECIAL_BOMB) ||
            (goal_open(targets, TargetSlot::target_same) && s.kind == Cell::KIND_SPECIAL &&
             s.tool == Cell::SPECIAL_SAME);
@@ -129,7 +117,7 @@ int LevelModel::of_count_symbol(int n) const {
         for (int col = 0; col < column_count; ++col) {
             const Cell* square = cells[row][col].get();
             if (square->covered == 1) square = shadow_cells[row][col].get();
-            if (in_play(*square) && square->kind == n) ++count;
+            if (square->is_playable() && square->kind == n) ++count;
         }
     return count;
 }
@@ -145,7 +133,7 @@ bool LevelModel::is_bear_can_clear(int row, int col) const {
     for (int r = row; r < end_row; ++r)
         for (int c = col; c < end_col; ++c) {
             const Cell& square = *cells[r][c];
-            if (in_play(square) && square.jelly > 0) return false;
+            if (square.is_playable() && square.jelly > 0) return false;
         }
     return true;
 }
@@ -158,7 +146,7 @@ bool LevelModel::is_footcolth(int row, int col) const {
 bool LevelModel::of_get_footcolth_by_region(const std::vector<GridPos>& list) const {
     return std::any_of(list.begin(), list.end(), [this](const GridPos& p) {
         const Cell* square = of_get_cell(p.row, p.col);
-        return square && in_play(*square) && square->footcloth == 1;
+        return square && square->is_playable() && square->footcloth == 1;
     });
 }
 
@@ -204,33 +192,33 @@ bool LevelModel::of_check_help_region_can_clicked(int row, int col) const {
 
 std::vector<GridPos> LevelModel::of_get_timer_bombs_exploded() const {
     return of_collect([](const Cell& s, const GridPos&) {
-        return in_play(s) && is_color_kind(s.kind) && s.tool == Cell::SPECIAL_TIMER_BOMB &&
+        return s.is_playable() && s.is_color_piece() && s.tool == Cell::SPECIAL_TIMER_BOMB &&
                s.timer <= 0;
     });
 }
 
 std::vector<GridPos> LevelModel::of_get_special_cells() const {
     return of_collect([](const Cell& s, const GridPos&) {
-        return in_play(s) && is_piece_kind(s.kind) && s.lock == 0 && s.oil == 0 && s.wind == 0 &&
+        return s.is_playable() && s.is_piece() && s.lock == 0 && s.oil == 0 && s.wind == 0 &&
                s.tool >= Cell::SPECIAL_ROW && s.tool <= Cell::SPECIAL_WHEEL;
     });
 }
 
 std::vector<GridPos> LevelModel::of_get_ghost_cells() const {
     return of_collect([](const Cell& s, const GridPos&) {
-        return in_play(s) && s.kind == Cell::KIND_STONE && s.stone_type == Cell::STONE_GHOST &&
+        return s.is_playable() && s.kind == Cell::KIND_STONE && s.stone_type == Cell::STONE_GHOST &&
                s.stone_layers > 0;
     });
 }
 
 std::vector<GridPos> LevelModel::of_get_timer_cells() const {
     return of_collect([](const Cell& s, const GridPos&) {
-        return in_play(s) && is_color_kind(s.kind) && s.timer > 0;
+        return s.is_playable() && s.is_color_piece() && s.timer > 0;
     });
 }
 
 std::vector<GridPos> LevelModel::of_get_color0_cells() const {
-    return of_collect([](const Cell& s, const GridPos&) { return in_play(s) && s.kind == 0; });
+    return of_collect([](const Cell& s, const GridPos&) { return s.is_playable() && s.kind == 0; });
 }
 
 bool LevelModel::of_is_target_area(int row, int col, const BoardCell& square, int kind,
@@ -243,7 +231,7 @@ bool LevelModel::of_is_target_area(int row, int col, const BoardCell& square, in
         if (goal_open(targets, goal)) return true;
     }
     if (goal_open(targets, TargetSlot::target_jelly) && square.jelly > 0) return true;
-    if (is_goal_colour(targets, square)) return true;
+    if (is_goal_color(targets, square)) return true;
     if (square.kind >= 0) {
         if (goal_open(targets, TargetSlot::target_s12) &&
             brings_good_down(*this, row, col, square, Cell::KIND_GOODS_12))
@@ -271,7 +259,7 @@ std::vector<GridPos> LevelModel::of_get_fish_positions(const GridPos& pos1, cons
             const GridPos p(row, col);
             const Cell& s = *cells[row][col];
             if (p == pos1 || p == pos2 || is_at_fish_aims(row, col)) continue;
-            if (!in_play(s) || s.wind != 0 || !s.active) continue;
+            if (!s.is_playable() || s.wind != 0 || !s.active) continue;
             if (is_goods_kind(s.kind) && s.moveoil < 1) continue;
             (of_is_target_area(row, col, s, kind, with_footcloth) ? preferred : other).push_back(p);
         }
@@ -290,12 +278,12 @@ std::vector<GridPos> LevelModel::of_get_fish_positions(const GridPos& pos1,
 }
 
 int LevelModel::of_get_same_color_random(int row, int col) const {
-    std::vector<int> colours;
+    std::vector<int> colors;
     for (const GridPos& p : GridPos::get_around(row, col)) {
         const Cell* square = of_get_cell(p.row, p.col);
-        if (square && square->of_get_color() >= 0) colours.push_back(square->of_get_color());
+        if (square && square->of_get_color() >= 0) colors.push_back(square->of_get_color());
     }
-    if (colours.empty()) return RandomSource::next_below(color_count);
-    return colours[static_cast<std::size_t>(
-        RandomSource::next_below(static_cast<int>(colours.size())))];
+    if (colors.empty()) return RandomSource::next_below(color_count);
+    return colors[static_cast<std::size_t>(
+        RandomSource::next_below(static_cast<int>(colors.size())))];
 }

@@ -18,14 +18,6 @@ std::int64_t lost(std::int64_t before, std::int64_t after) {
     return before > after ? before - after : 0;
 }
 
-bool is_piece(const Cell& cell) {
-    return cell.kind >= 0 && cell.kind <= Cell::KIND_SPECIAL;
-}
-
-bool is_colour(const Cell& cell) {
-    return cell.kind >= 0 && cell.kind <= Cell::KIND_COLOR_LAST;
-}
-
 bool is_removed(const Cell& after) {
     return after.kind < 0;
 }
@@ -34,19 +26,19 @@ bool is_gone_off(int bomb_state) {
     return bomb_state == Cell::BOMB_GONE_OFF || bomb_state == Cell::BOMB_DOUBLE_GONE_OFF;
 }
 
-bool holds_colour_bomb(const Cell& cell) {
-    return is_colour(cell) && cell.tool == Cell::SPECIAL_BOMB;
+bool holds_color_bomb(const Cell& cell) {
+    return cell.is_color_piece() && cell.tool == Cell::SPECIAL_BOMB;
 }
 
 // A colour piece with a bomb that has not gone off yet.
 bool holds_waiting_bomb(const Cell& cell) {
-    return holds_colour_bomb(cell) &&
+    return holds_color_bomb(cell) &&
            (cell.bomb_state == Cell::BOMB_FRESH || cell.bomb_state == Cell::BOMB_DOUBLE);
 }
 
 // The bomb went off in this clear and stays on its square.
 bool bomb_went_off_and_stays(const Cell& before, const Cell& after) {
-    return holds_waiting_bomb(before) && holds_colour_bomb(after) && is_gone_off(after.bomb_state);
+    return holds_waiting_bomb(before) && holds_color_bomb(after) && is_gone_off(after.bomb_state);
 }
 
 bool is_firefly(const Cell& cell) {
@@ -86,10 +78,8 @@ SpecialClear special_clear(const Cell& piece) {
 std::optional<TargetSlot> removed_blocker_slot(int sub_kind) {
     if (sub_kind == Cell::BLOCKER_STONE) return TargetSlot::count_stone_0;
     if (sub_kind == Cell::BLOCKER_OIL_STONE) return TargetSlot::count_stone_1;
-    if (sub_kind >= Cell::BLOCKER_STONE4_FIRST && sub_kind <= Cell::BLOCKER_STONE4_LAST)
-        return TargetSlot::count_stone_10;
-    if (sub_kind >= Cell::BLOCKER_BIG4_FIRST && sub_kind <= Cell::BLOCKER_BIG4_LAST)
-        return TargetSlot::count_stone_20;
+    if (Cell::is_stone4_kind(sub_kind)) return TargetSlot::count_stone_10;
+    if (Cell::is_big4_kind(sub_kind)) return TargetSlot::count_stone_20;
     if (sub_kind == Cell::BLOCKER_HARDSTONE) return TargetSlot::count_hardstone1;
     return std::nullopt;
 }
@@ -115,8 +105,8 @@ template <class Gain> void for_each_gain(const Cell& before, const Cell& after, 
     bool removed = is_removed(after);
     if (before.jelly > 0 && after.jelly <= 0) gain(TargetSlot::count_jelly, -1);
     if (before.bear_anchor == 1 && after.bear_anchor != 1) gain(TargetSlot::count_bear, -1);
-    if (is_piece(before) && removed) {
-        if (is_colour(before)) gain(slot_after(TargetSlot::count_s0, before.kind), -1);
+    if (before.is_piece() && removed) {
+        if (before.is_color_piece()) gain(slot_after(TargetSlot::count_s0, before.kind), -1);
         if (auto slot = special_clear(before).slot) gain(*slot, -1);
     }
     if (bomb_went_off_and_stays(before, after))
@@ -148,7 +138,7 @@ std::int64_t clear_points(const Cell& before, const Cell& after, std::int64_t co
     if (before.jelly > 0 && after.jelly < before.jelly) points = 1000;
     if (before.bear_anchor == 1 && after.bear_anchor != 1) points += 1000;
     points += 100 * (lost(before.lock, after.lock) + lost(before.oil, after.oil));
-    if (is_piece(before)) {
+    if (before.is_piece()) {
         if (is_removed(after))
             points +=
                 special_clear(before).points + 20 * std::clamp(combo, -kCountLimit, kCountLimit);
@@ -228,7 +218,7 @@ std::int64_t LevelTargets::of_cal_score_type2(const BoardCell& before, const Boa
         before.tool >= Cell::SPECIAL_ROW && before.tool <= Cell::SPECIAL_TIMER_BOMB;
     if (before.kind <= Cell::KIND_COLOR_LAST && is_removed(after))
         score = (carried_special ? 300 : 100) + bonus;
-    else if (holds_waiting_bomb(before) && holds_colour_bomb(after))
+    else if (holds_waiting_bomb(before) && holds_color_bomb(after))
         score = is_gone_off(after.bomb_state) ? 100 + bonus : 0;
     else
         score = 0;

@@ -44,7 +44,7 @@ void StageLevelList::of_init(const std::string& model_text) {
     entries.clear();
     std::string count_text = PF::key(model_text, "guan_qia_zong_shu");
     std::int64_t count = count_text.empty() ? 0 : PF::to_int64(count_text);
-    count = std::clamp<std::int64_t>(count, 0, max_levels);
+    count = std::clamp<std::int64_t>(count, 0, kMaxLevels);
     entries.reserve(static_cast<std::size_t>(count));
     for (std::int64_t number = 1; number <= count; ++number) {
         StageLevelEntry entry;

@@ -51,7 +51,7 @@ public:
     bool new_level_opened = false;
 
     // A stage model may not name more levels than this; a larger count is held to it.
-    static constexpr std::int64_t max_levels = 100000;
+    static constexpr std::int64_t kMaxLevels = 100000;
 
 private:
     void of_apply_progress_line(const std::string& line);

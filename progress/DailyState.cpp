@@ -40,7 +40,7 @@ constexpr DrawnGoal kGoalByDraw[] = {
 };
 
 std::string file_name() {
-    return DailyState::file_prefix + PF::tostring(g->of_today_number());
+    return DailyState::kFilePrefix + PF::tostring(g->of_today_number());
 }
 
 // Each record of the day's file is followed by one more line break.

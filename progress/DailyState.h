@@ -18,7 +18,7 @@ public:
     void of_raise(std::int64_t DailyState::*counter);
 
     // The day's file: this prefix followed by the day number in decimal.
-    static constexpr const char* file_prefix = "_qqq_vvv_kkk_ccc_ddd_0693";
+    static constexpr const char* kFilePrefix = "_qqq_vvv_kkk_ccc_ddd_0693";
 
     // The daily goals; exactly one is set when a day begins (10, 7, 1 or 5).
     std::int64_t goal_1 = 0;

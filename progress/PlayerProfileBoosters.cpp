@@ -16,8 +16,8 @@ constexpr const char* kDefaultUsable = "hammer,bomb";
 constexpr int kDefaultChargeNeed = 150;
 constexpr int kDefaultChargeTool = 5;
 constexpr int kDefaultChargePrice = 100;
-constexpr int kLastChargeColour = 7;
-constexpr int kAnyColour = 8;
+constexpr int kLastChargeColor = 7;
+constexpr int kAnyColor = 8;
 
 // Use counts and the milestones already sent, in the writable directory.
 constexpr const char* kBeforeUseFile = "qqq_vvv_kkk_magic_use_before";
@@ -77,8 +77,8 @@ void PlayerProfile::of_init_magic_charge(const std::string& level_text) {
     if (charge_need <= 0) charge_need = kDefaultChargeNeed;
     if (!is_charge_tool(charge_tool)) charge_tool = kDefaultChargeTool;
     if (charge_price <= 0) charge_price = kDefaultChargePrice;
-    charge_color = std::clamp(charge_color, 0, kLastChargeColour);
-    if (charge_tool == 5 || charge_tool == 7) charge_color = kAnyColour;
+    charge_color = std::clamp(charge_color, 0, kLastChargeColor);
+    if (charge_tool == 5 || charge_tool == 7) charge_color = kAnyColor;
 }
 
 int PlayerProfile::of_use_magic(const std::string& name) {

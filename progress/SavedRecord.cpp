@@ -6,7 +6,7 @@ namespace saved {
 
 PF::Saved read(const std::string& name) {
     PF::Saved saved = PF::read_saved(name);
-    if (saved.status == PF::SavedStatus::read && saved.text.size() <= short_record) saved = {};
+    if (saved.status == PF::SavedStatus::read && saved.text.size() <= kShortRecord) saved = {};
     return saved;
 }
 

@@ -9,7 +9,7 @@
 namespace saved {
 
 // A record file no longer than this counts as absent.
-constexpr std::size_t short_record = 9;
+constexpr std::size_t kShortRecord = 9;
 
 // The file from the writable directory (PF::read_saved), a short one read as absent: its
 // status tells a missing or short file (defaults apply) from one that cannot be read (the

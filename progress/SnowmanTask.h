@@ -15,12 +15,12 @@ public:
     // True while now lies inside the task's window, both ends included.
     bool is_active() const;
     // The window is active and the snowman still lacks steps.
-    bool can_build() const { return is_active() && steps < max_steps; }
+    bool can_build() const { return is_active() && steps < kMaxSteps; }
     // A new task may be offered now. Nothing in the game opens one yet, so this stays no in
     // play; tests set `new_task_open`.
     bool can_open_new_task() const { return new_task_open; }
 
-    static constexpr int max_steps = 12;
+    static constexpr int kMaxSteps = 12;
 
     std::string file_name = "_qqq_vvv_kkk_ccc_ddd_0691";
     std::int64_t start_time = 0;

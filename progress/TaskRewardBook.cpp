@@ -36,23 +36,23 @@ void TaskRewardBook::of_load() {
 }
 
 void TaskRewardBook::of_load_config() {
-    TaskRewardJson::of_read_table(PF::read_asset_string(config_asset), star_tasks, succ_box_tasks);
+    TaskRewardJson::of_read_table(PF::read_asset_string(kConfigAsset), star_tasks, succ_box_tasks);
 }
 
 void TaskRewardBook::of_load_win_count() {
-    win_count = read_counter(win_count_file);
+    win_count = read_counter(kWinCountFile);
 }
 
 void TaskRewardBook::of_load_video_count() {
-    video_count = read_counter(video_count_file);
+    video_count = read_counter(kVideoCountFile);
 }
 
 void TaskRewardBook::of_load_magic_use_count() {
-    magic_use_count = read_counter(magic_use_count_file);
+    magic_use_count = read_counter(kMagicUseCountFile);
 }
 
 void TaskRewardBook::of_load_progress() {
-    const PF::Saved saved = PF::read_saved(progress_file);
+    const PF::Saved saved = PF::read_saved(kProgressFile);
     // Progress that cannot be read is not created anew: the table's flags stand in.
     if (saved.is_unreadable()) return;
     if (saved.text.empty()) return of_save();
@@ -60,19 +60,19 @@ void TaskRewardBook::of_load_progress() {
 }
 
 void TaskRewardBook::of_save() const {
-    PF::write_string(progress_file, TaskRewardJson::of_write_progress(star_tasks, succ_box_tasks));
+    PF::write_string(kProgressFile, TaskRewardJson::of_write_progress(star_tasks, succ_box_tasks));
 }
 
 void TaskRewardBook::of_add_win_count() {
-    raise_counter(win_count, win_count_file);
+    raise_counter(win_count, kWinCountFile);
 }
 
 void TaskRewardBook::of_add_magic_use_count() {
-    raise_counter(magic_use_count, magic_use_count_file);
+    raise_counter(magic_use_count, kMagicUseCountFile);
 }
 
 void TaskRewardBook::of_add_video_count() {
-    raise_counter(video_count, video_count_file);
+    raise_counter(video_count, kVideoCountFile);
 }
 
 int TaskRewardBook::of_get_max_rewarded_star_target() const {
@@ -84,7 +84,7 @@ int TaskRewardBook::of_get_max_rewarded_star_target() const {
 StarTaskInfo TaskRewardBook::of_is_star_task_finished() const {
     const RewardTask* open = first_open(star_tasks);
     if (!open) return StarTaskInfo{};
-    return StarTaskInfo{0, open->target, StarTaskInfo::box_wins, open->reward_content};
+    return StarTaskInfo{0, open->target, StarTaskInfo::kBoxWins, open->reward_content};
 }
 
 bool TaskRewardBook::is_all_star_task_rewarded() const {

@@ -50,11 +50,11 @@ public:
     void of_update_succ_box_task_status(int level, bool rewarded);
     RewardTaskMap of_get_succ_box_data() const { return succ_box_tasks; }
 
-    static constexpr const char* config_asset = "config/task_reward.json";
-    static constexpr const char* progress_file = "task_reward_progress.json";
-    static constexpr const char* win_count_file = "_qqq_vvv_kkk_ccc_ddd_0686";
-    static constexpr const char* magic_use_count_file = "_qqq_vvv_kkk_ccc_ddd_0685";
-    static constexpr const char* video_count_file = "_qqq_vvv_kkk_ccc_ddd_0684";
+    static constexpr const char* kConfigAsset = "config/task_reward.json";
+    static constexpr const char* kProgressFile = "task_reward_progress.json";
+    static constexpr const char* kWinCountFile = "_qqq_vvv_kkk_ccc_ddd_0686";
+    static constexpr const char* kMagicUseCountFile = "_qqq_vvv_kkk_ccc_ddd_0685";
+    static constexpr const char* kVideoCountFile = "_qqq_vvv_kkk_ccc_ddd_0684";
 
     RewardTaskMap star_tasks;     // by win-count target
     RewardTaskMap succ_box_tasks; // by level number

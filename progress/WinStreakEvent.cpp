@@ -69,14 +69,14 @@ int WinStreakEvent::of_get_tier() const {
 
 bool WinStreakEvent::of_need_start(int level) const {
     return level >= kFirstOfferLevel && !is_active() &&
-           PSat::sub(now(), end_time) >= window_seconds;
+           PSat::sub(now(), end_time) >= kWindowSeconds;
 }
 
 void WinStreakEvent::of_start() {
     last_passed_level = -1;
     streak = 0;
     start_time = now();
-    end_time = PSat::add(start_time, window_seconds);
+    end_time = PSat::add(start_time, kWindowSeconds);
     of_save();
 }
 

@@ -33,7 +33,7 @@ public:
     // Time left in the window ("1:00:00", "59:59"); "00:00" when it is not active.
     std::string of_get_left_second_string() const;
 
-    static constexpr std::int64_t window_seconds = 86400;
+    static constexpr std::int64_t kWindowSeconds = 86400;
 
     std::string file_name = "_qqq_vvv_kkk_ccc_ddd_0690";
     std::int64_t start_time = 0;

@@ -31,7 +31,7 @@ LayerGame::~LayerGame() {
 // The level layout, scaled by the UI scale and centred on the screen, its opening timeline
 // played; the board area stays hidden until the level starts.
 void LayerGame::of_init_layout() {
-    layout = plat::LayoutLoader::create_node(layout_file);
+    layout = plat::LayoutLoader::create_node(kLayoutFile);
     if (!layout) return;
     const float scale = g->ui_scale;
     const plat::Size size = layout->content_size();
@@ -39,7 +39,7 @@ void LayerGame::of_init_layout() {
     layout->set_position((g->visible_width - size.width * scale) / 2,
                          (g->visible_height - size.height * scale) / 2);
     add_child(layout, 1, std::string("panel_up_node_gaming"));
-    if (plat::Timeline* timeline = plat::LayoutLoader::create_timeline(layout_file)) {
+    if (plat::Timeline* timeline = plat::LayoutLoader::create_timeline(kLayoutFile)) {
         layout->run_action(timeline);
         timeline->play(false);
     }

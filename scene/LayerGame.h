@@ -21,7 +21,7 @@ class PanelFinish;
 // kept in `calls`.
 class LayerGame : public plat::Layer {
 public:
-    static constexpr const char* layout_file = "csb_tandrel/qvk_ui/layer_game.csb";
+    static constexpr const char* kLayoutFile = "csb_tandrel/qvk_ui/layer_game.csb";
 
     // A new scene holding a new layer.
     static plat::Scene* createScene();

@@ -40,8 +40,7 @@ void spread_hit(const ClearRecord& source, ClearRecord& target, int hit) {
 int stone_hit(const BoardCell& stone, const ClearRecord& source, GridPos& target) {
     switch (stone.sub_kind) {
     case BoardCell::BLOCKER_STONE: {
-        const bool colored =
-            stone.obstacle_color >= 0 && stone.obstacle_color <= BoardCell::KIND_COLOR_LAST;
+        const bool colored = BoardCell::is_color(stone.obstacle_color);
         return !colored || has_type(source, stone.obstacle_color) ? HIT_MATCH : HIT_NONE;
     }
     case BoardCell::BLOCKER_CHARGE:
@@ -54,10 +53,7 @@ int stone_hit(const BoardCell& stone, const ClearRecord& source, GridPos& target
         target = GridPos(stone.bigstone_row, stone.bigstone_col);
         return HIT_MATCH;
     default:
-        if (stone.sub_kind >= BoardCell::BLOCKER_BIG4_FIRST &&
-            stone.sub_kind <= BoardCell::BLOCKER_BIG4_LAST)
-            return HIT_STRONG;
-        return HIT_MATCH;
+        return BoardCell::is_big4_kind(stone.sub_kind) ? HIT_STRONG : HIT_MATCH;
     }
 }
 
@@ -127,7 +123,7 @@ void damage_neighbour(LevelModel& model, const GridPos& source_pos, const GridPo
     const ClearRecord& source = model.clear_records[source_pos.row][source_pos.col];
     BoardCell& near = *model.cells[near_pos.row][near_pos.col];
     ClearRecord& near_record = model.clear_records[near_pos.row][near_pos.col];
-    if (!PR::is_playable(near)) return;
+    if (!near.is_playable()) return;
     if (near.kind == BoardCell::KIND_BLOCKER && near.hp > 0) {
         GridPos target = near_pos;
         const int hit = hard ? stone_hit(near, source, target) : HIT_NONE;
@@ -150,8 +146,7 @@ void MatchRules::do_exp_around_all() {
         for (int col = 0; col < column_count; ++col) {
             const BoardCell& cell = *model->cells[row][col];
             const ClearRecord& source = model->clear_records[row][col];
-            if (source.hits.empty() || !PR::is_playable(cell) || !PR::is_piece(cell) ||
-                cell.wind > 0)
+            if (source.hits.empty() || !cell.is_playable() || !cell.is_piece() || cell.wind > 0)
                 continue;
             const int reach = cell.of_get_hit_after_layers(source);
             const int lock_hit = cell.of_get_lock_hit(source);
@@ -288,7 +283,7 @@ void MatchRules::do_need_tool_clearing(const ToolAction& action) {
 
 void MatchRules::do_clear_cell_by_magic(int row, int col, bool strong, bool force) {
     const BoardCell* cell = model->of_get_cell(row, col);
-    if (!cell || !PR::is_playable(*cell) || cell->wind > 0) return;
+    if (!cell || !cell->is_playable() || cell->wind > 0) return;
     if (cell->is_goods() && !force && cell->moveoil <= 0) return;
     const int hit = strong && cell->is_big_stone_part() ? HIT_STRONG : HIT_MATCH;
     model->clear_records[row][col].of_add_hit(hit);

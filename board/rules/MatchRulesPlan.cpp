@@ -26,10 +26,10 @@ struct Move {
     // pos2 when it carries special `tool`, else pos1; and the other square.
     GridPos the_one_with(int tool) const { return cell(pos2).tool == tool ? pos2 : pos1; }
     GridPos other(const GridPos& p) const { return p == pos1 ? pos2 : pos1; }
-    ToolAction& queue(ToolKind kind, const GridPos& at, int colour) const {
+    ToolAction& queue(ToolKind kind, const GridPos& at, int color) const {
         ToolAction& tool = model.tool_actions.emplace_back(kind);
         tool.pos1 = at;
-        tool.color = colour;
+        tool.color = color;
         return tool;
     }
 };
@@ -80,7 +80,7 @@ void plan_bomb_bomb(const Move& m) {
 
 void plan_line_bomb(const Move& m) {
     const GridPos line = m.other(m.the_one_with(Cell::SPECIAL_BOMB));
-    const int colour = m.cell(line).kind;
+    const int color = m.cell(line).kind;
     for (const GridPos& p : {m.pos1, m.pos2}) {
         m.cell(p).force_remove = 1;
         m.cell(p).tool = Cell::SPECIAL_NONE;
@@ -89,7 +89,7 @@ void plan_line_bomb(const Move& m) {
         for (int col = m.pos2.col - 1; col <= m.pos2.col + 1; ++col)
             if (m.model.is_inside(row, col)) m.hit(GridPos(row, col), HIT_BOMB);
     const bool rows_differ = m.pos1.row != m.pos2.row;
-    m.queue(rows_differ ? TOOL_BOMB_LINE_COLS : TOOL_BOMB_LINE_ROWS, m.pos2, colour).phase = 1;
+    m.queue(rows_differ ? TOOL_BOMB_LINE_COLS : TOOL_BOMB_LINE_ROWS, m.pos2, color).phase = 1;
 }
 
 // A colour bomb with a partner of colour f: the bomb goes, and a colour tool of f is queued at
@@ -98,7 +98,7 @@ void plan_line_bomb(const Move& m) {
 void plan_same_with(const Move& m, ToolKind kind, bool second_same) {
     const GridPos same = m.the_one_with(Cell::SPECIAL_SAME);
     Cell& partner = m.cell(m.other(same));
-    const int colour = partner.kind;
+    const int color = partner.kind;
     if (second_same) {
         partner.kind = Cell::KIND_SPECIAL;
         partner.tool = Cell::SPECIAL_SAME;
@@ -107,14 +107,14 @@ void plan_same_with(const Move& m, ToolKind kind, bool second_same) {
     }
     m.cell(same).force_remove = 1;
     m.hit(same, HIT_MATCH);
-    ToolAction& tool = m.queue(kind, same, colour);
-    tool.target_color = colour;
+    ToolAction& tool = m.queue(kind, same, color);
+    tool.target_color = color;
     if (kind == TOOL_SAME_FISH) {
-        tool.targets = m.model.of_get_same_aims(colour, m.pos1, m.pos2);
+        tool.targets = m.model.of_get_same_aims(color, m.pos1, m.pos2);
         return;
     }
     tool.targets = m.model.of_collect(
-        [colour](const Cell& cell, const GridPos&) { return cell.kind == colour; });
+        [color](const Cell& cell, const GridPos&) { return cell.kind == color; });
 }
 
 void plan_same_same(const Move& m) {
@@ -138,11 +138,11 @@ void plan_same_same(const Move& m) {
 void plan_fish_with(const Move& m, ToolKind kind) {
     m.force_remove_both();
     m.hit_both(HIT_MATCH);
-    const int colour = m.cell(m.the_one_with(Cell::SPECIAL_FISH)).kind;
-    ToolAction& fish = m.queue(kind, m.pos2, colour);
-    fish.color2 = colour;
+    const int color = m.cell(m.the_one_with(Cell::SPECIAL_FISH)).kind;
+    ToolAction& fish = m.queue(kind, m.pos2, color);
+    fish.color2 = color;
     fish.fish_aims = m.model.of_get_fish_positions(m.pos1, m.pos2, fish.count, kind);
-    m.queue(TOOL_BOMB_LITTLE, m.pos2, colour);
+    m.queue(TOOL_BOMB_LITTLE, m.pos2, color);
 }
 
 void plan_fish_fish(const Move& m) {

@@ -2,7 +2,6 @@
 
 #include "board/rules/HitKind.h"
 #include "board/rules/PR.h"
-#include "core/BrimoManager.h"
 #include "level/LevelModel.h"
 
 #include <algorithm>
@@ -12,18 +11,9 @@ namespace {
 constexpr int kTriggerCap = 3;
 constexpr int kDoubleBlastCap = 100;
 
-// Both package rule switches default to on while no manager exists.
-bool auto_match_on() {
-    return !g || g->pub_auto_match;
-}
-
-bool auto_clear_on() {
-    return !g || g->pub_auto_clear;
-}
-
 // A triggered special that fires in a scan; the colour bomb waits while one of these exists.
 bool is_pending_trigger(const BoardCell& cell) {
-    return PR::is_piece(cell) && cell.active && cell.triggered &&
+    return cell.is_piece() && cell.active && cell.triggered &&
            cell.tool >= BoardCell::SPECIAL_ROW && cell.tool <= BoardCell::SPECIAL_WHEEL &&
            cell.tool != BoardCell::SPECIAL_SAME;
 }
@@ -56,7 +46,7 @@ void mark_square(const MatchRules& rules, const Matrix<int>& matrix, int row, in
                  bool no_trigger, MarkingCounts& counts) {
     const BoardCell& cell = *rules.model->cells[row][col];
     ClearRecord& record = rules.model->clear_records[row][col];
-    const bool live_piece = PR::is_piece(cell) && cell.active;
+    const bool live_piece = cell.is_piece() && cell.active;
     if (live_piece && cell.triggered && counts.fired < kTriggerCap && !no_trigger) {
         if (counts.pending_trigger && cell.tool == BoardCell::SPECIAL_SAME) return;
         record.of_add_hit(HIT_MATCH, cell.kind);
@@ -77,7 +67,7 @@ Matrix<int> footcloth_matrix(const LevelModel& model) {
     for (int row = 0; row < model.row_count; ++row)
         for (int col = 0; col < model.column_count; ++col) {
             const BoardCell& cell = *model.cells[row][col];
-            footcloth[row][col] = PR::is_playable(cell) && cell.footcloth == 1;
+            footcloth[row][col] = cell.is_playable() && cell.footcloth == 1;
         }
     return footcloth;
 }
@@ -118,7 +108,7 @@ void count_groups(LevelModel& model, const Matrix<int>& colors, const Matrix<int
 } // namespace
 
 int MatchRules::do_match(bool no_trigger) {
-    if (!auto_clear_on()) return 0;
+    if (!model->pub_auto_clear) return 0;
     do_match_scan(no_trigger);
     do_exp_around_all();
     return model->of_count_cells_to_clear();
@@ -153,13 +143,12 @@ int MatchRules::do_match_scan(bool no_trigger) {
 }
 
 bool MatchRules::of_match(const Matrix<int>& matrix, int row, int col) const {
-    if (!auto_match_on() || !model->is_inside(row, col) || !PR::is_inside(matrix, row, col) ||
+    if (!model->pub_auto_match || !model->is_inside(row, col) || !PR::is_inside(matrix, row, col) ||
         matrix[row][col] < 0)
         return false;
-    if (PR::count_equal(matrix, row, col, 0, -1) + PR::count_equal(matrix, row, col, 0, 1) >= 2)
-        return true;
-    if (PR::count_equal(matrix, row, col, -1, 0) + PR::count_equal(matrix, row, col, 1, 0) >= 2)
-        return true;
+    const int value = matrix[row][col];
+    auto same = [&](int r, int c) { return PR::is_inside(matrix, r, c) && matrix[r][c] == value; };
+    if (PR::lines_up_three(same, row, col)) return true;
     return !of_match_box4(matrix, row, col).empty();
 }
 
@@ -178,12 +167,10 @@ std::vector<GridPos> MatchRules::of_match_box4(const Matrix<int>& matrix, int ro
 
 bool MatchRules::of_match_box4_left_down(const Matrix<int>& matrix, int row, int col,
                                          int value) const {
-    for (const GridPos& p : {GridPos(row, col), GridPos(row + 1, col), GridPos(row + 1, col + 1),
-                             GridPos(row, col + 1)})
-        if (!model->is_inside(p.row, p.col) || !PR::is_inside(matrix, p.row, p.col) ||
-            matrix[p.row][p.col] != value)
-            return false;
-    return true;
+    auto same = [&](int r, int c) {
+        return model->is_inside(r, c) && PR::is_inside(matrix, r, c) && matrix[r][c] == value;
+    };
+    return PR::fills_box4_from(same, row, col);
 }
 
 bool MatchRules::is_have_match() const {

@@ -41,10 +41,6 @@ int effective_special(const BoardCell& cell) {
     return cell.tool == BoardCell::SPECIAL_COL ? BoardCell::SPECIAL_ROW : cell.tool;
 }
 
-bool is_color(int color) {
-    return color >= 0 && color <= BoardCell::KIND_COLOR_LAST;
-}
-
 // The class of the specials and colours of two squares, in either order; none when only a
 // trial swap can decide.
 SwapClass pair_class(const BoardCell& a, const BoardCell& b) {
@@ -55,8 +51,8 @@ SwapClass pair_class(const BoardCell& a, const BoardCell& b) {
             return pair.swap_class;
     for (const auto& [special, partner] :
          {std::pair(kSame, SWAP_SAME_PIECE), std::pair(kWheel, SWAP_WHEEL_PIECE)})
-        if ((sa == special && is_color(b.of_get_color())) ||
-            (sb == special && is_color(a.of_get_color())))
+        if ((sa == special && BoardCell::is_color(b.of_get_color())) ||
+            (sb == special && BoardCell::is_color(a.of_get_color())))
             return partner;
     return SWAP_NONE;
 }

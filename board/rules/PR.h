@@ -10,15 +10,6 @@
 // bottom. Every helper stays inside the matrix it is given.
 namespace PR {
 
-// Square tests the rules share: in play, and holding a piece (a colour 0..7 or a colourless
-// special).
-inline bool is_playable(const BoardCell& cell) {
-    return cell.map == 1;
-}
-inline bool is_piece(const BoardCell& cell) {
-    return cell.kind >= 0 && cell.kind <= BoardCell::KIND_SPECIAL;
-}
-
 inline bool is_inside(const Matrix<int>& grid, int row, int col) {
     return row >= 0 && row < static_cast<int>(grid.size()) && col >= 0 &&
            col < static_cast<int>(grid[row].size());
@@ -33,6 +24,24 @@ inline int count_equal(const Matrix<int>& grid, int row, int col, int d_row, int
          r += d_row, c += d_col)
         ++count;
     return count;
+}
+
+// The two shapes a scan matches, on any grid: same(r, c) says whether square (r, c) holds the
+// value under test (false outside). A run: the square and at least two neighbours in a line
+// along its row or its column (the square itself is not asked).
+template <class Same> bool lines_up_three(const Same& same, int row, int col) {
+    auto count = [&](int d_row, int d_col) {
+        int n = 0;
+        for (int r = row + d_row, c = col + d_col; n < 2 && same(r, c); r += d_row, c += d_col)
+            ++n;
+        return n;
+    };
+    return count(0, -1) + count(0, 1) >= 2 || count(-1, 0) + count(1, 0) >= 2;
+}
+
+// A 2x2 block: the squares (row, col), above, above-right and right all hold the value.
+template <class Same> bool fills_box4_from(const Same& same, int row, int col) {
+    return same(row, col) && same(row + 1, col) && same(row + 1, col + 1) && same(row, col + 1);
 }
 
 // The length of the run of equal values through (row, col) along its row (column); 0 outside.

@@ -105,8 +105,8 @@ void BoardEffects::of_create_fish_active(ToolAction& tool) {
     calls.add("of_create_fish_active", args_text(static_cast<int>(tool.kind), tool.pos1));
 }
 
-plat::Action* BoardEffects::of_create_fish_fly(int colour) {
-    calls.add("of_create_fish_fly", args_text(colour));
+plat::Action* BoardEffects::of_create_fish_fly(int color) {
+    calls.add("of_create_fish_fly", args_text(color));
     return nullptr;
 }
 

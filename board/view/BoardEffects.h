@@ -49,7 +49,7 @@ public:
     void of_play_exchange_without_do(GridPos a, GridPos b);
     plat::Sprite* of_create_wheel_active(GridPos cell);
     void of_create_fish_active(ToolAction& tool);
-    plat::Action* of_create_fish_fly(int colour);
+    plat::Action* of_create_fish_fly(int color);
     void of_play_particle_other(int row, int col, const std::string& frame, int variant);
     void of_play_stone_clear_spine(int row, int col);
     void of_play_move_stone_clear_spine(int row, int col);

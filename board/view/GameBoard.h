@@ -137,7 +137,7 @@ public:
     std::uint8_t falling = 0; // the fall runs
     // Once per turn: recoloured, road moved, wind moved, bugs moved, energy used, gift drop
     // pending.
-    enum OncePerTurn { once_recolour, once_road, once_wind, once_bugs, once_energy, once_gift };
+    enum OncePerTurn { once_recolor, once_road, once_wind, once_bugs, once_energy, once_gift };
     std::array<std::uint8_t, 6> once_per_turn{};
     std::uint8_t gift_box_ready = 0; // cleared when the gift box is pressed
     std::int32_t move_made = 0;
@@ -186,8 +186,8 @@ private:
     void rebuild_jelly(int row, int col, const BoardCell& cell, float d);
     void rebuild_bear(int row, int col, const BoardCell& cell);
     bool remove_old_piece(int row, int col, const BoardCell& cell, float d);
-    void build_piece(int row, int col, const BoardCell& cell, float d, bool recoloured);
-    void decorate_piece(PieceSprite* piece, const BoardCell& cell, bool recoloured);
+    void build_piece(int row, int col, const BoardCell& cell, float d, bool recolored);
+    void decorate_piece(PieceSprite* piece, const BoardCell& cell, bool recolored);
     void add_piece_skeleton(PieceSprite* piece, const BoardCell& cell, const std::string& spine);
     void rebuild_layer_sprite(Matrix<plat::Sprite*>& matrix, int row, int col,
                               const std::string& frame, int old_z, int z, float d);

@@ -31,10 +31,10 @@ constexpr const char* kSymbols = "csb_tandrel/qvk_ui_spine_symbol/";
 const Vec2 kPieceCentre{64, 64};
 
 // Skin of a coloured skeleton by the piece's colour.
-std::string colour_skin(int colour) {
-    static constexpr std::array<const char*, 6> skins{"blue",  "red",    "yellow",
-                                                      "green", "purple", "orange"};
-    return colour >= 0 && colour < 6 ? skins[static_cast<std::size_t>(colour)] : "blue";
+std::string color_skin(int color) {
+    static constexpr std::array<const char*, 6> kSkins{"blue",  "red",    "yellow",
+                                                       "green", "purple", "orange"};
+    return color >= 0 && color < 6 ? kSkins[static_cast<std::size_t>(color)] : "blue";
 }
 
 // The atlas beside a skeleton file.
@@ -77,16 +77,11 @@ plat::Sprite* centred_sprite(const std::string& frame) {
     return sprite;
 }
 
-bool is_colour(std::int64_t kind) {
-    return kind >= 0 && kind <= BoardCell::KIND_COLOR_LAST;
-}
-
 // The level still needs pieces of this colour.
-bool has_open_colour_goal(std::int64_t colour) {
-    if (!g->level_targets || !is_colour(colour)) return false;
-    const int k = static_cast<int>(colour);
-    const std::int64_t goal = g->level_targets->of_get(slot_after(TargetSlot::target_s0, k));
-    const std::int64_t done = g->level_targets->of_get(slot_after(TargetSlot::count_s0, k));
+bool has_open_color_goal(int color) {
+    if (!g->level_targets || !BoardCell::is_color(color)) return false;
+    const std::int64_t goal = g->level_targets->of_get(slot_after(TargetSlot::target_s0, color));
+    const std::int64_t done = g->level_targets->of_get(slot_after(TargetSlot::count_s0, color));
     return goal >= 1 && done < goal;
 }
 
@@ -119,8 +114,8 @@ void GameBoard::of_init_symbol_single(int row, int col) {
     const float d = std::max(0.0f, update_delay);
     rebuild_jelly(row, col, cell, d);
     rebuild_bear(row, col, cell);
-    const bool recoloured = remove_old_piece(row, col, cell, d);
-    if (cell.kind >= 0) build_piece(row, col, cell, d, recoloured);
+    const bool recolored = remove_old_piece(row, col, cell, d);
+    if (cell.kind >= 0) build_piece(row, col, cell, d, recolored);
     rebuild_layer_sprite(oil_sprites, row, col,
                          cell.oil > 0 ? "oil" + std::to_string(cell.oil) + ".png" : "", 3, 2, d);
     rebuild_layer_sprite(lock_sprites, row, col,
@@ -196,7 +191,7 @@ bool GameBoard::remove_old_piece(int row, int col, const BoardCell& cell, float 
         }
         return false;
     }
-    if (has_open_colour_goal(old->kind)) {
+    if (has_open_color_goal(old->kind)) {
         old->remove_from_parent();
         return false;
     }
@@ -226,7 +221,7 @@ void GameBoard::report_missing_picture() {
                                          std::to_string(g->current_level));
 }
 
-void GameBoard::build_piece(int row, int col, const BoardCell& cell, float d, bool recoloured) {
+void GameBoard::build_piece(int row, int col, const BoardCell& cell, float d, bool recolored) {
     std::string frame = cell.of_get_tex_file_symbol(g->ib_use_line_movie);
     if (frame.size() <= 2) {
         frame = kBackFrame;
@@ -254,7 +249,7 @@ void GameBoard::build_piece(int row, int col, const BoardCell& cell, float d, bo
     if (!spine.empty()) add_piece_skeleton(piece, cell, spine);
     if (cell.kind == BoardCell::KIND_BLOCKER)
         of_init_symbol_single_stone_other1(row, col, cell, piece);
-    decorate_piece(piece, cell, recoloured);
+    decorate_piece(piece, cell, recolored);
     if (cell.tool == BoardCell::SPECIAL_TIMER_BOMB) return;
     show_after(piece, d);
 }
@@ -266,7 +261,7 @@ void GameBoard::add_piece_skeleton(PieceSprite* piece, const BoardCell& cell,
         const SkeletonRef* slot;
         const char* file;
         const char* animation;
-        bool coloured;
+        bool colored;
     };
     const Tool tools[] = {
         {"qvk_xxx_row_1", &g->rocket_tool_skeleton, "spine/tool/line/spine_tool_rocket.skel",
@@ -283,7 +278,7 @@ void GameBoard::add_piece_skeleton(PieceSprite* piece, const BoardCell& cell,
         if (plat::SkeletonNode* skeleton =
                 add_skeleton(piece, skeleton_data(*tool.slot, tool.file), centre_of(piece), 0)) {
             skeleton->set_animation(0, tool.animation, true);
-            if (tool.coloured) skeleton->set_skin(colour_skin(cell.kind));
+            if (tool.colored) skeleton->set_skin(color_skin(cell.kind));
         }
         if (spine == "qvk_xxx_same_5") {
             if (plat::Node* glow = PUI::of_create_movie_by_csb_repeatforever(
@@ -306,7 +301,7 @@ void GameBoard::add_piece_skeleton(PieceSprite* piece, const BoardCell& cell,
 }
 
 // Steps 6.6 to 6.13: what a piece carries besides its picture.
-void GameBoard::decorate_piece(PieceSprite* piece, const BoardCell& cell, bool recoloured) {
+void GameBoard::decorate_piece(PieceSprite* piece, const BoardCell& cell, bool recolored) {
     const std::string symbols = kSymbols;
     if (cell.kind == BoardCell::KIND_CHOCOLATE)
         PUI::of_create_movie_by_csb_retain(piece,
@@ -329,7 +324,7 @@ void GameBoard::decorate_piece(PieceSprite* piece, const BoardCell& cell, bool r
         if (cell.tool == BoardCell::SPECIAL_TIMER_BOMB) at = timer_bomb_label_pos;
         PUI::of_create_sprite_by_position_frame(piece, overlay, at.x, at.y, 1);
     }
-    if (g->ib_use_line_movie && is_colour(cell.kind) &&
+    if (g->ib_use_line_movie && cell.is_color_piece() &&
         (cell.tool == BoardCell::SPECIAL_ROW || cell.tool == BoardCell::SPECIAL_COL)) {
         const Vec2 at = centre_of(piece);
         if (plat::Sprite* line =
@@ -352,9 +347,9 @@ void GameBoard::decorate_piece(PieceSprite* piece, const BoardCell& cell, bool r
                 size.width / 2 + 32, size.height / 2 + 32, 1000))
             item->set_scale(0.5f);
     }
-    if (cell.color2 >= 0 && cell.color2 <= BoardCell::KIND_COLOR_LAST && is_colour(cell.kind)) {
+    if (BoardCell::is_color(cell.color2) && cell.is_color_piece()) {
         PUI::of_create_sprite_by_position_frame(piece, "change.png", 64, 64, 4);
-        if (recoloured) {
+        if (recolored) {
             piece->set_scale(0);
             piece->run_action(
                 act::sequence({act::delay(0.4f), act::scale_to(0.2f, piece_scale[0])}));

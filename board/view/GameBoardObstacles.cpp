@@ -18,8 +18,8 @@ constexpr const char* kFootclothLayout = "csb_tandrel/qvk_ui_spine_symbol/symbol
 constexpr const char* kBigstoneLayouts = "csb_tandrel/qvk_ui_spine_symbol/bigstone/node_bigstone";
 
 // The colour word of a coloured blocker: its colour, or "_any" for any colour.
-std::string colour_word(int colour) {
-    return colour >= 0 ? std::to_string(colour) : "_any";
+std::string color_word(int color) {
+    return color >= 0 ? std::to_string(color) : "_any";
 }
 
 // The picture a blocker carries over its piece, by sub-kind and hit points; "" for none.
@@ -30,9 +30,9 @@ std::string blocker_overlay(const BoardCell& cell) {
     case BoardCell::BLOCKER_BIG4_FIRST:
         return "bigstone4_" + std::to_string(cell.hp) + ".png";
     case BoardCell::BLOCKER_FACTORY:
-        return "factory" + colour_word(cell.obstacle_color) + ".png";
+        return "factory" + color_word(cell.obstacle_color) + ".png";
     case BoardCell::BLOCKER_CHARGE:
-        return "charge" + colour_word(cell.obstacle_color) + ".png";
+        return "charge" + color_word(cell.obstacle_color) + ".png";
     case BoardCell::BLOCKER_FIREFLY:
         return "firefly.png";
     default:

@@ -114,8 +114,8 @@ void PieceSprite::do_move(GameBoard*, float t, Vec2 p) {
     stop_tagged();
     falling = moving = true;
     run_tagged(act::sequence({act::move_to(t, p), act::scale_to(0, s), cf_end(), cf_end_2()}),
-               tag_move);
-    run_tagged(act::sequence({act::scale_to(t, 1.2f * s), act::scale_to(t, s)}), tag_move_pulse);
+               kTagMove);
+    run_tagged(act::sequence({act::scale_to(t, 1.2f * s), act::scale_to(t, s)}), kTagMovePulse);
 }
 
 void PieceSprite::do_move_without_exchange(float t, Vec2 p1, Vec2 p2) {
@@ -126,14 +126,14 @@ void PieceSprite::do_move_without_exchange(float t, Vec2 p1, Vec2 p2) {
                    act::sequence({act::move_to(t, p2), act::move_to(t, p1), cf_end(), cf_end_2()}),
                    act::sequence({act::scale_to(t, 1.2f * s), act::scale_to(t, s)}),
                }),
-               tag_move_back);
+               kTagMoveBack);
 }
 
 void PieceSprite::do_jump(Vec2 p, float) {
     if (board) set_scale(board->piece_scale[0], board->piece_scale[1]);
     stop_tagged();
     jumping = true;
-    run_tagged(act::sequence({act::move_to(0.5f, p), cf_jump_end()}), tag_jump);
+    run_tagged(act::sequence({act::move_to(0.5f, p), cf_jump_end()}), kTagJump);
 }
 
 void PieceSprite::of_play_shake(float t) {
@@ -144,7 +144,7 @@ void PieceSprite::of_play_shake(float t) {
                         pairs),
             act::rotate_to(0.05f, 0),
         }),
-        tag_shake);
+        kTagShake);
 }
 
 void PieceSprite::of_play_wobble() {
@@ -154,11 +154,11 @@ void PieceSprite::of_play_wobble() {
                    act::sequence(
                        {act::scale_to(0.1f, 1.3f * s), act::delay(0.2f), act::scale_to(0.2f, s)}),
                }),
-               tag_wobble);
+               kTagWobble);
 }
 
 void PieceSprite::of_play_shake_no_swap() {
-    run_tagged(BoardEffects::create_shake(0.2f, 1, 1), tag_shake_no_swap);
+    run_tagged(BoardEffects::create_shake(0.2f, 1, 1), kTagShakeNoSwap);
 }
 
 void PieceSprite::of_play_phisical(GridPos cell, GridPos centre, int radius) {
@@ -173,7 +173,7 @@ void PieceSprite::of_play_phisical(GridPos cell, GridPos centre, int radius) {
     bouncing = true;
     run_tagged(
         act::sequence({act::move_to(0.08f, away), act::move_to(0.15f, home), cf_bounce_end()}),
-        tag_bounce);
+        kTagBounce);
 }
 
 void PieceSprite::set_fall_target(Vec2 target) {
@@ -217,7 +217,7 @@ void PieceSprite::dd_land() {
     stop_tagged();
     const float s = base_scale();
     set_scale(0.98f * s, 1.02f * s);
-    run_tagged(landing, tag_land);
+    run_tagged(landing, kTagLand);
 }
 
 plat::Action* PieceSprite::get_land_action(Vec2 p) const {
@@ -277,5 +277,5 @@ void PieceSprite::do_down_path(bool faster) {
     steps.push_back(cf_end_2());
     steps.push_back(act::jump_by(0.2f, {0, 0}, 0.1f * cell, 1));
     falling = moving = true;
-    run_tagged(plat::create<plat::Sequence>(steps), tag_down_path);
+    run_tagged(plat::create<plat::Sequence>(steps), kTagDownPath);
 }

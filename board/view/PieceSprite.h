@@ -21,17 +21,17 @@ class GameBoard;
 class PieceSprite : public plat::Sprite {
 public:
     // Action tags of the motions.
-    static constexpr int tag_down_path = 10000;
-    static constexpr int tag_jump = 10001;
-    static constexpr int tag_wobble = 11001;
-    static constexpr int tag_bounce = 20001;
-    static constexpr int tag_hint = 20002;
-    static constexpr int tag_move = 30001;
-    static constexpr int tag_move_pulse = 30002;
-    static constexpr int tag_move_back = 30009;
-    static constexpr int tag_shake_no_swap = 30050;
-    static constexpr int tag_land = 40001;
-    static constexpr int tag_shake = 180001;
+    static constexpr int kTagDownPath = 10000;
+    static constexpr int kTagJump = 10001;
+    static constexpr int kTagWobble = 11001;
+    static constexpr int kTagBounce = 20001;
+    static constexpr int kTagHint = 20002;
+    static constexpr int kTagMove = 30001;
+    static constexpr int kTagMovePulse = 30002;
+    static constexpr int kTagMoveBack = 30009;
+    static constexpr int kTagShakeNoSwap = 30050;
+    static constexpr int kTagLand = 40001;
+    static constexpr int kTagShake = 180001;
 
     // A new autoreleased sprite of the named frame for the board; null when the frame is
     // unknown. Not added to any layer.

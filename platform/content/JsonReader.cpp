@@ -8,7 +8,7 @@ namespace plat {
 namespace {
 
 std::optional<Value> convert(const rapidjson::Value& j, int depth) {
-    if (depth > JsonReader::max_depth) return std::nullopt;
+    if (depth > JsonReader::kMaxDepth) return std::nullopt;
     if (j.IsBool()) return Value(j.GetBool());
     if (j.IsInt64()) return Value(j.GetInt64());
     if (j.IsNumber()) return Value(j.GetDouble());
@@ -40,8 +40,8 @@ std::optional<Value> convert(const rapidjson::Value& j, int depth) {
 std::optional<Value> JsonReader::read_text(const std::string& json) {
     rapidjson::Document doc;
     // Iterative parsing keeps hostile nesting off the stack.
-    constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseCommentsFlag;
-    doc.Parse<flags>(json.data(), json.size());
+    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseCommentsFlag;
+    doc.Parse<kFlags>(json.data(), json.size());
     if (doc.HasParseError()) return std::nullopt;
     return convert(doc, 0);
 }

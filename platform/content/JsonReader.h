@@ -8,13 +8,13 @@
 namespace plat {
 
 // JSON text into a Value (objects become maps, numbers integers or reals). None when the text
-// is no valid JSON or nests deeper than `max_depth`.
+// is no valid JSON or nests deeper than `kMaxDepth`.
 class JsonReader {
 public:
     static std::optional<Value> read_text(const std::string& json);
     static std::optional<Value> read_file(const std::string& asset_path);
 
-    static constexpr int max_depth = 200;
+    static constexpr int kMaxDepth = 200;
 };
 
 } // namespace plat

@@ -9,10 +9,10 @@ namespace plat {
 namespace {
 
 const std::set<std::string>& common_keys() {
-    static const std::set<std::string> keys = {
+    static const std::set<std::string> kKeys = {
         "type",    "name",    "tag",   "position", "size",  "anchor", "scale",   "rotation",
         "visible", "opacity", "color", "z",        "touch", "file",   "children"};
-    return keys;
+    return kKeys;
 }
 
 void read_pair(const Value& v, float& a, float& b) {
@@ -26,7 +26,7 @@ std::uint8_t channel(const Value& v) {
 }
 
 bool read_node(const Value& v, int depth, LayoutNodeDesc& out) {
-    if (depth > LayoutDocument::max_node_depth || v.type() != Value::Type::map) return false;
+    if (depth > LayoutDocument::kMaxNodeDepth || v.type() != Value::Type::map) return false;
     if (!v["type"].is_null()) out.type = v["type"].as_string();
     out.name = v["name"].as_string();
     if (!v["tag"].is_null()) out.tag = int(v["tag"].as_int_in(INT32_MIN, INT32_MAX));

@@ -50,7 +50,7 @@ public:
     const LayoutNodeDesc& of_root() const { return root_; }
     const TimelineDesc& of_timeline() const { return timeline_; }
 
-    static constexpr int max_node_depth = 48;
+    static constexpr int kMaxNodeDepth = 48;
 
 private:
     LayoutNodeDesc root_;

@@ -83,7 +83,7 @@ Node* make_loading_bar(const LayoutNodeDesc& d, Includes&) {
 
 void setup_panel(Panel* p, const LayoutNodeDesc& d) {
     std::string bg = d.props["background"].as_string();
-    p->set_background(bg == "colour" || bg == "color" ? Panel::Background::colour
+    p->set_background(bg == "colour" || bg == "color" ? Panel::Background::color
                                                       : Panel::Background::none);
     const Value& c = d.props["background_color"];
     if (!c.is_null())
@@ -138,7 +138,7 @@ Node* make_skeleton(const LayoutNodeDesc& d, Includes&) {
 // A file already being built (one that includes itself, directly or not) is left empty: a
 // few such includes would otherwise multiply up to the nesting limit.
 bool can_include(const Includes& includes, const std::string& file) {
-    return includes.size() <= std::size_t(LayoutLoader::max_nesting) &&
+    return includes.size() <= std::size_t(LayoutLoader::kMaxNesting) &&
            std::find(includes.begin(), includes.end(), file) == includes.end();
 }
 
@@ -154,7 +154,7 @@ Node* make_file(const LayoutNodeDesc& d, Includes& includes) {
 using Maker = Node* (*)(const LayoutNodeDesc&, Includes&);
 
 const std::map<std::string, Maker>& makers() {
-    static const std::map<std::string, Maker> m = {
+    static const std::map<std::string, Maker> kMakers = {
         {"Node", [](const LayoutNodeDesc&, Includes&) { return Node::create(); }},
         {"Layer", [](const LayoutNodeDesc&, Includes&) -> Node* { return Layer::create(); }},
         {"Sprite", make_sprite},
@@ -170,12 +170,12 @@ const std::map<std::string, Maker>& makers() {
         {"Skeleton", make_skeleton},
         {"File", make_file},
     };
-    return m;
+    return kMakers;
 }
 
 void apply_common(Node* n, const LayoutNodeDesc& d) {
     if (d.type != "File" || !d.name.empty()) n->set_name(d.name);
-    if (d.tag != Node::no_tag) n->set_tag(d.tag);
+    if (d.tag != Node::kNoTag) n->set_tag(d.tag);
     n->set_position(d.x, d.y);
     n->set_anchor_point({d.anchor_x, d.anchor_y});
     if (d.has_size) n->set_content_size({d.width, d.height});

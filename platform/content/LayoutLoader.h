@@ -22,7 +22,7 @@ public:
                                         const std::string& layout_file, bool loop);
 
     // Nested layout files deeper than this are left empty, as is a file that includes itself.
-    static constexpr int max_nesting = 16;
+    static constexpr int kMaxNesting = 16;
 };
 
 } // namespace plat

@@ -7,7 +7,7 @@ namespace plat {
 // A layout panel: a widget that groups others, with no background or a solid colour one.
 class Panel : public Widget {
 public:
-    enum class Background { none, colour };
+    enum class Background { none, color };
 
     static Panel* create() { return plat::create<Panel>(); }
     const char* type_name() const override { return "Panel"; }

@@ -48,7 +48,7 @@ bool parse_dict(const XMLElement* e, int depth, Value& out) {
 }
 
 bool parse_element(const XMLElement* e, int depth, Value& out) {
-    if (depth > Plist::max_depth) return false;
+    if (depth > Plist::kMaxDepth) return false;
     const char* name = e->Name();
     if (!std::strcmp(name, "dict")) return parse_dict(e, depth, out);
     if (!std::strcmp(name, "array")) return parse_array(e, depth, out);

@@ -17,7 +17,7 @@ public:
     static Value read_value(const std::string& xml);
 
     // Nesting deeper than this is treated as malformed.
-    static constexpr int max_depth = 64;
+    static constexpr int kMaxDepth = 64;
 };
 
 } // namespace plat

@@ -7,7 +7,7 @@
 namespace plat {
 namespace {
 
-constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 std::uint32_t read_be32(const std::uint8_t* p) {
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
@@ -17,8 +17,8 @@ std::uint32_t read_be32(const std::uint8_t* p) {
 } // namespace
 
 std::optional<PixelSize> PngHeader::read_size(const std::uint8_t* data, std::size_t size) {
-    if (!data || size < header_bytes) return std::nullopt;
-    if (std::memcmp(data, signature, sizeof signature) != 0) return std::nullopt;
+    if (!data || size < kHeaderBytes) return std::nullopt;
+    if (std::memcmp(data, kSignature, sizeof kSignature) != 0) return std::nullopt;
     if (std::memcmp(data + 12, "IHDR", 4) != 0) return std::nullopt;
     std::uint32_t w = read_be32(data + 16);
     std::uint32_t h = read_be32(data + 20);

@@ -25,7 +25,7 @@ public:
     static std::optional<PixelSize> read_file_size(const std::string& asset_path);
 
     // Signature, chunk length and type, width and height.
-    static constexpr std::size_t header_bytes = 24;
+    static constexpr std::size_t kHeaderBytes = 24;
 };
 
 } // namespace plat

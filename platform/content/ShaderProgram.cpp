@@ -5,17 +5,17 @@
 namespace plat {
 
 const std::string& ShaderProgram::standard_vertex_source() {
-    static const std::string source = "attribute vec4 a_position;\n"
-                                      "attribute vec2 a_texCoord;\n"
-                                      "attribute vec4 a_color;\n"
-                                      "varying vec4 v_fragmentColor;\n"
-                                      "varying vec2 v_texCoord;\n"
-                                      "void main() {\n"
-                                      "    gl_Position = a_position;\n"
-                                      "    v_fragmentColor = a_color;\n"
-                                      "    v_texCoord = a_texCoord;\n"
-                                      "}\n";
-    return source;
+    static const std::string kSource = "attribute vec4 a_position;\n"
+                                       "attribute vec2 a_texCoord;\n"
+                                       "attribute vec4 a_color;\n"
+                                       "varying vec4 v_fragmentColor;\n"
+                                       "varying vec2 v_texCoord;\n"
+                                       "void main() {\n"
+                                       "    gl_Position = a_position;\n"
+                                       "    v_fragmentColor = a_color;\n"
+                                       "    v_texCoord = a_texCoord;\n"
+                                       "}\n";
+    return kSource;
 }
 
 std::shared_ptr<ShaderProgram> ShaderProgram::create_with_sources(std::string vertex,

@@ -13,9 +13,9 @@ namespace plat {
 class ShaderProgram {
 public:
     // Names of the standard vertex attributes and the engine's standard vertex source.
-    static constexpr const char* attribute_position = "a_position";
-    static constexpr const char* attribute_color = "a_color";
-    static constexpr const char* attribute_tex_coord = "a_texCoord";
+    static constexpr const char* kAttributePosition = "a_position";
+    static constexpr const char* kAttributeColor = "a_color";
+    static constexpr const char* kAttributeTexCoord = "a_texCoord";
     static const std::string& standard_vertex_source();
 
     static std::shared_ptr<ShaderProgram> create_with_sources(std::string vertex,

@@ -6,8 +6,8 @@
 namespace plat {
 namespace {
 
-constexpr double time_epsilon = 1e-6;
-constexpr double never = std::numeric_limits<double>::infinity();
+constexpr double kTimeEpsilon = 1e-6;
+constexpr double kNever = std::numeric_limits<double>::infinity();
 
 } // namespace
 
@@ -133,7 +133,7 @@ void SkeletonNode::advance_track(int index, double dt) {
         if (!track.current) {
             if (track.queue.empty()) return;
             double wait = std::max(0.0, track.queue.front().delay - track.idle);
-            if (dt + time_epsilon < wait) {
+            if (dt + kTimeEpsilon < wait) {
                 track.idle += dt;
                 return;
             }
@@ -144,14 +144,14 @@ void SkeletonNode::advance_track(int index, double dt) {
         }
         Entry& c = *track.current;
         bool held = !c.loop && c.passes > 0;
-        double until_end = held ? never : c.duration - c.pass_time;
-        double until_next = never;
+        double until_end = held ? kNever : c.duration - c.pass_time;
+        double until_next = kNever;
         if (!track.queue.empty()) {
             const Entry& next = track.queue.front();
             until_next =
                 next.delay > 0 ? std::max(0.0, next.delay - c.time) : (held ? 0.0 : until_end);
         }
-        if (dt + time_epsilon < until_end && dt + time_epsilon < until_next) {
+        if (dt + kTimeEpsilon < until_end && dt + kTimeEpsilon < until_next) {
             c.time += dt;
             c.pass_time += dt;
             return;
@@ -160,7 +160,7 @@ void SkeletonNode::advance_track(int index, double dt) {
             double used = std::max(0.0, until_end);
             dt = std::max(0.0, dt - used);
             c.time += used;
-            bool zero_length_loop = c.loop && c.duration <= time_epsilon;
+            bool zero_length_loop = c.loop && c.duration <= kTimeEpsilon;
             if (!end_pass(index, track)) return;
             if (zero_length_loop) return;
             continue;

@@ -58,7 +58,7 @@ public:
 
 private:
     // The completion tolerance in frames, kept below a thousandth of a frame for absurd rates.
-    double frame_epsilon() const { return std::min(epsilon * desc_.fps, 1e-3); }
+    double frame_epsilon() const { return std::min(kEpsilon * desc_.fps, 1e-3); }
     void end_pass();
 
     TimelineDesc desc_;

@@ -3,15 +3,15 @@
 namespace plat {
 namespace {
 
-constexpr std::string_view long_code = "J";
-constexpr std::string_view text_code = "Ljava/lang/String;";
-constexpr std::string_view void_code = "V";
+constexpr std::string_view kLongCode = "J";
+constexpr std::string_view kTextCode = "Ljava/lang/String;";
+constexpr std::string_view kVoidCode = "V";
 
 // Reads one type code at the front of `rest` and drops it; none when it is not one we carry.
 std::optional<JavaType> take_type(std::string_view& rest, bool is_result) {
     for (auto [code, type] :
-         {std::pair{long_code, JavaType::Long}, std::pair{text_code, JavaType::Text},
-          std::pair{void_code, JavaType::Void}}) {
+         {std::pair{kLongCode, JavaType::Long}, std::pair{kTextCode, JavaType::Text},
+          std::pair{kVoidCode, JavaType::Void}}) {
         if (!rest.starts_with(code)) continue;
         if (type == JavaType::Void && !is_result) return std::nullopt;
         rest.remove_prefix(code.size());

@@ -34,7 +34,7 @@ template <class Emit> void decode_utf8(std::string_view text, Emit emit) {
         }
         const Lead lead = lead_of(b);
         if (lead.length == 0) {
-            emit(TextCodec::replacement);
+            emit(TextCodec::kReplacement);
             ++i;
             continue;
         }
@@ -49,7 +49,7 @@ template <class Emit> void decode_utf8(std::string_view text, Emit emit) {
             high = 0xBF;
             ++taken;
         }
-        emit(taken == lead.length ? cp : TextCodec::replacement);
+        emit(taken == lead.length ? cp : TextCodec::kReplacement);
         i += static_cast<std::size_t>(taken);
     }
 }
@@ -106,7 +106,7 @@ std::string TextCodec::utf16_to_utf8(std::u16string_view text) {
             append_utf8(out, 0x10000 + ((char32_t{u} - 0xD800) << 10) + (text[i + 1] - 0xDC00));
             ++i;
         } else if (is_high_surrogate(u) || is_low_surrogate(u)) {
-            append_utf8(out, replacement);
+            append_utf8(out, kReplacement);
         } else {
             append_utf8(out, u);
         }

@@ -10,7 +10,7 @@ namespace plat {
 // ill-formed sequence becomes one U+FFFD per maximal invalid subpart, never an error.
 class TextCodec {
 public:
-    static constexpr char32_t replacement = 0xFFFD;
+    static constexpr char32_t kReplacement = 0xFFFD;
 
     // UTF-8 (possibly ill-formed) to UTF-16, supplementary characters as surrogate pairs.
     static std::u16string utf8_to_utf16(std::string_view text);

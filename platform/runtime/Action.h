@@ -16,10 +16,10 @@ class Node;
 // so that a sequence hands the rest of a frame to its next child.
 class Action : public Ref {
 public:
-    static constexpr int no_tag = -1;
+    static constexpr int kNoTag = -1;
     // Completion tolerance: an action whose accumulated time is within this of its duration
     // has completed.
-    static constexpr double epsilon = 1e-6;
+    static constexpr double kEpsilon = 1e-6;
 
     int tag() const { return tag_; }
     void set_tag(int tag) { tag_ = tag; }
@@ -45,7 +45,7 @@ private:
     friend class ActionManager;
 
     Node* target_ = nullptr;
-    int tag_ = no_tag;
+    int tag_ = kNoTag;
     bool stopped_ = false;
     std::uint64_t starts_ = 0;
     std::uint64_t run_serial_ = 0; // the manager's entry for the current run; 0 when not run

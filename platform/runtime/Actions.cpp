@@ -48,7 +48,7 @@ Action* repeat(Action* action, int times) {
 }
 
 Action* repeat_forever(Action* action) {
-    return plat::create<Repeat>(action, Repeat::forever);
+    return plat::create<Repeat>(action, Repeat::kForever);
 }
 
 IntervalAction* move_to(float seconds, Vec2 point) {

@@ -10,7 +10,7 @@ namespace plat {
 class Clock {
 public:
     // 2023-11-14 22:13:20 UTC.
-    static constexpr double default_epoch = 1'700'000'000.0;
+    static constexpr double kDefaultEpoch = 1'700'000'000.0;
 
     // Wall time in seconds since 1970, with fractions.
     double wall_seconds() const { return epoch_ + elapsed_; }
@@ -22,10 +22,10 @@ public:
 
     void set_epoch(double wall_seconds);
     void advance(double dt);
-    void reset() { set_epoch(default_epoch); }
+    void reset() { set_epoch(kDefaultEpoch); }
 
 private:
-    double epoch_ = default_epoch;
+    double epoch_ = kDefaultEpoch;
     double elapsed_ = 0;
     double last_delta_ = 0;
 };

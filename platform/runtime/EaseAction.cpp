@@ -13,14 +13,14 @@ bool EaseAction::init(Curve curve, IntervalAction* inner) {
 }
 
 float EaseAction::apply(Curve curve, float t) {
-    constexpr float pi = std::numbers::pi_v<float>;
+    constexpr float kPi = std::numbers::pi_v<float>;
     switch (curve) {
     case Curve::sine_in:
-        return 1 - std::cos(t * pi / 2);
+        return 1 - std::cos(t * kPi / 2);
     case Curve::sine_out:
-        return std::sin(t * pi / 2);
+        return std::sin(t * kPi / 2);
     case Curve::sine_in_out:
-        return -0.5f * (std::cos(pi * t) - 1);
+        return -0.5f * (std::cos(kPi * t) - 1);
     case Curve::quad_in:
         return t * t;
     case Curve::quad_out:

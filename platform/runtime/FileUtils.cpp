@@ -67,11 +67,11 @@ void FileUtils::set_writable_dir(const std::string& dir) {
 
 std::string FileUtils::full_path(const std::string& asset_path) const {
     if (asset_path.empty()) return "";
-    if (starts_with(asset_path, overlay_prefix))
-        return overlay_.count(asset_path.substr(std::char_traits<char>::length(overlay_prefix)))
+    if (starts_with(asset_path, kOverlayPrefix))
+        return overlay_.count(asset_path.substr(std::char_traits<char>::length(kOverlayPrefix)))
                    ? asset_path
                    : "";
-    if (overlay_.count(asset_path)) return overlay_prefix + asset_path;
+    if (overlay_.count(asset_path)) return kOverlayPrefix + asset_path;
     if (asset_path.front() == '/') return is_regular_file(asset_path) ? asset_path : "";
     for (const auto& root : roots_) {
         std::string candidate = root + asset_path;
@@ -83,8 +83,8 @@ std::string FileUtils::full_path(const std::string& asset_path) const {
 std::string FileUtils::read_text(const std::string& asset_path) const {
     std::string path = full_path(asset_path);
     if (path.empty()) return "";
-    if (starts_with(path, overlay_prefix))
-        return overlay_.at(path.substr(std::char_traits<char>::length(overlay_prefix)));
+    if (starts_with(path, kOverlayPrefix))
+        return overlay_.at(path.substr(std::char_traits<char>::length(kOverlayPrefix)));
     std::ifstream in(path, std::ios::binary);
     if (!in) return "";
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

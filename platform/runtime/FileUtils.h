@@ -38,7 +38,7 @@ public:
     // Back to no roots, no overlay and the default writable directory.
     void reset();
 
-    static constexpr const char* overlay_prefix = "mem://";
+    static constexpr const char* kOverlayPrefix = "mem://";
 
 private:
     FileUtils();

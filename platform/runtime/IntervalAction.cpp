@@ -18,7 +18,7 @@ void IntervalAction::start_with_target(Node* target) {
 double IntervalAction::advance(double dt) {
     if (done_ || is_stopped()) return dt;
     elapsed_ += dt;
-    if (elapsed_ + epsilon < duration_) {
+    if (elapsed_ + kEpsilon < duration_) {
         update(static_cast<float>(elapsed_ / duration_));
         return 0;
     }

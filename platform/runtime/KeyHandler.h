@@ -6,11 +6,11 @@
 
 namespace plat {
 
-// Key codes the game handles. The device's back key arrives as `back`.
+// Key codes the game handles. The device's back key arrives as `kBack`.
 namespace key {
-inline constexpr int back = 6;
-inline constexpr int escape = 6;
-inline constexpr int backspace = 7;
+inline constexpr int kBack = 6;
+inline constexpr int kEscape = 6;
+inline constexpr int kBackspace = 7;
 } // namespace key
 
 // A key press or release on its way from the front handler to the back ones.

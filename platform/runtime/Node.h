@@ -23,7 +23,7 @@ class TouchHandler;
 // the anchor is a fraction of the content size; rotation is in degrees, clockwise.
 class Node : public Ref {
 public:
-    static constexpr int no_tag = -1;
+    static constexpr int kNoTag = -1;
 
     static Node* create() { return plat::create<Node>(); }
     virtual bool init() { return true; }
@@ -166,7 +166,7 @@ private:
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
     std::string name_;
-    int tag_ = no_tag;
+    int tag_ = kNoTag;
     int z_ = 0;
     std::uint64_t arrival_ = 0;
 

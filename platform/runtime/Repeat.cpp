@@ -7,12 +7,12 @@ namespace plat {
 bool Repeat::init(Action* action, int times) {
     if (!action) return false;
     action_ = action;
-    times_ = times < 0 ? forever : times;
+    times_ = times < 0 ? kForever : times;
     return true;
 }
 
 double Repeat::duration() const {
-    if (times_ == forever) return std::numeric_limits<double>::infinity();
+    if (times_ == kForever) return std::numeric_limits<double>::infinity();
     return action_->duration() * times_;
 }
 
@@ -31,7 +31,7 @@ double Repeat::advance(double dt) {
         ++done_;
         if (is_done()) break;
         action_->start_with_target(target());
-        if (times_ == forever && action_->duration() <= epsilon) return 0;
+        if (times_ == kForever && action_->duration() <= kEpsilon) return 0;
     }
     return is_stopped() ? 0 : dt;
 }

@@ -9,14 +9,14 @@ namespace plat {
 // An endless repeat of an action that takes no time makes one pass per frame.
 class Repeat : public Action {
 public:
-    static constexpr int forever = -1;
+    static constexpr int kForever = -1;
 
     bool init(Action* action, int times);
 
     double duration() const override;
     void start_with_target(Node* target) override;
     double advance(double dt) override;
-    bool is_done() const override { return times_ != forever && done_ >= times_; }
+    bool is_done() const override { return times_ != kForever && done_ >= times_; }
     void stop() override;
 
 private:

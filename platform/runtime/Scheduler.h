@@ -26,6 +26,10 @@ public:
     void unschedule_update(Node* node);
     // A keyed callback on the node, every `interval` seconds (each frame for 0), or once after
     // `interval` seconds. A callback of the same key on the node is replaced.
+    // It runs at most once a frame, in the frame whose scaled time brings what it has gathered
+    // up to the interval, and gets that gathered time; the frame then takes off the interval,
+    // or its own time when longer. So an interval shorter than a frame gives exactly one call
+    // each frame, with that frame's scaled time: missed intervals are never caught up.
     void schedule(Node* node, const std::string& key, float interval,
                   std::function<void(float)> callback, bool once);
     void unschedule(Node* node, const std::string& key);

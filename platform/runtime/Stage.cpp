@@ -106,9 +106,9 @@ void Stage::reset() {
     posts_.clear();
     ReleasePool::get().drain();
     clock_.reset();
-    visible_size_ = default_visible_size;
+    visible_size_ = kDefaultVisibleSize;
     projection_ = Projection::two_d;
-    frame_interval_ = default_frame_interval;
+    frame_interval_ = kDefaultFrameInterval;
     frame_ = 0;
     loop_running_ = true;
     in_step_ = false;

@@ -29,8 +29,8 @@ class View;
 class Stage {
 public:
     enum class Projection { two_d, three_d };
-    static constexpr double default_frame_interval = 1.0 / 60;
-    static constexpr Size default_visible_size{1080, 1920};
+    static constexpr double kDefaultFrameInterval = 1.0 / 60;
+    static constexpr Size kDefaultVisibleSize{1080, 1920};
 
     static Stage& get();
 
@@ -92,9 +92,9 @@ private:
     InputDispatcher input_;
     PostQueue posts_;
     std::vector<std::pair<std::string, std::function<void(float)>>> content_phases_;
-    Size visible_size_ = default_visible_size;
+    Size visible_size_ = kDefaultVisibleSize;
     Projection projection_ = Projection::two_d;
-    double frame_interval_ = default_frame_interval;
+    double frame_interval_ = kDefaultFrameInterval;
     std::uint64_t frame_ = 0;
     bool loop_running_ = true;
     bool in_step_ = false;

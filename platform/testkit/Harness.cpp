@@ -37,7 +37,7 @@ std::string number(float value) {
 std::string describe(const Node& node) {
     std::string line = node.type_name();
     if (!node.name().empty()) line += " \"" + node.name() + "\"";
-    if (node.tag() != Node::no_tag) line += " tag=" + std::to_string(node.tag());
+    if (node.tag() != Node::kNoTag) line += " tag=" + std::to_string(node.tag());
     if (node.z_order() != 0) line += " z=" + std::to_string(node.z_order());
     line += " pos=(" + number(node.position_x()) + "," + number(node.position_y()) + ")";
     const Size size = node.content_size();
@@ -202,7 +202,7 @@ void Harness::press_key(int code) {
 }
 
 void Harness::back() {
-    press_key(key::back);
+    press_key(key::kBack);
 }
 
 Node* Harness::find(const std::string& name) const {

@@ -26,11 +26,11 @@ namespace plat::testkit {
 // Input helpers deliver their events at once and never step.
 class Harness {
 public:
-    static constexpr Size phone{1080, 1920};
-    static constexpr Size tall_phone{1080, 2340};
-    static constexpr Size tiny{240, 320};
+    static constexpr Size kPhone{1080, 1920};
+    static constexpr Size kTallPhone{1080, 2340};
+    static constexpr Size kTiny{240, 320};
 
-    explicit Harness(Size visible = phone);
+    explicit Harness(Size visible = kPhone);
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;

@@ -23,7 +23,7 @@ TEST_F(BlurStateTest, ThePackageShaderBuildsTheBlurWithItsSettings) {
     EXPECT_EQ(blur.of_uniform("resolution"), (std::vector<float>{200, 200}));
     EXPECT_EQ(blur.of_uniform("blurRadius"), std::vector<float>{1});
     EXPECT_EQ(blur.of_uniform("sampleNum"), std::vector<float>{3});
-    EXPECT_EQ(blur.of_attribute(plat::ShaderProgram::attribute_position), 0);
+    EXPECT_EQ(blur.of_attribute(plat::ShaderProgram::kAttributePosition), 0);
 }
 
 TEST_F(BlurStateTest, AShaderThatDoesNotBuildLeavesTheBlurEmpty) {

@@ -117,7 +117,7 @@ TEST_F(BrimoManagerTest, ScreenMetrics) {
 }
 
 TEST_F(BrimoManagerTest, StartUpTakesTheVisibleSize) {
-    harness.set_visible_size(plat::testkit::Harness::tall_phone);
+    harness.set_visible_size(plat::testkit::Harness::kTallPhone);
     g->of_init();
     EXPECT_FLOAT_EQ(g->visible_width, 1080);
     EXPECT_FLOAT_EQ(g->visible_height, 2340);
@@ -127,7 +127,7 @@ TEST_F(BrimoManagerTest, StartUpTakesTheVisibleSize) {
 
 TEST_F(BrimoManagerTest, RandomDrawsAreSeededFromTheClockAtStartUp) {
     // Today's record exists, so no start-up draws a new day's goal of its own.
-    save(std::string(DailyState::file_prefix) + "0", setting("_qqq_vvv_kkk_item_0728", "10"));
+    save(std::string(DailyState::kFilePrefix) + "0", setting("_qqq_vvv_kkk_item_0728", "10"));
     auto first_draws = [&](double epoch) {
         BrimoManager::of_rebuild_global();
         harness.set_epoch(epoch);

@@ -10,7 +10,7 @@ namespace {
 
 using testsupport::TrackerTest;
 
-const std::string kFile = EventTracker::file_name;
+const std::string kFile = EventTracker::kFileName;
 
 std::string key(const std::string& name, const std::string& value) {
     return "[" + name + "]" + value + "[" + name + "]\r\n";
@@ -19,7 +19,7 @@ std::string key(const std::string& name, const std::string& value) {
 // A state file of the twelve fields in their order.
 std::string state_file(const std::string& max_level, const std::string& last_level,
                        const std::vector<std::string>& texts) {
-    static const char* const text_keys[] = {"_qqq_vvv_kkk_item_0717", "_qqq_vvv_kkk_item_0751",
+    static const char* const kTextKeys[] = {"_qqq_vvv_kkk_item_0717", "_qqq_vvv_kkk_item_0751",
                                             "_qqq_vvv_kkk_item_0752", "_qqq_vvv_kkk_item_0753",
                                             "_qqq_vvv_kkk_item_0754", "_qqq_vvv_kkk_item_0755",
                                             "_qqq_vvv_kkk_item_0756", "_qqq_vvv_kkk_item_0757",
@@ -27,7 +27,7 @@ std::string state_file(const std::string& max_level, const std::string& last_lev
     std::string text =
         key("_qqq_vvv_kkk_item_0749", max_level) + key("_qqq_vvv_kkk_item_0750", last_level);
     for (std::size_t i = 0; i < 10; ++i)
-        text += key(text_keys[i], i < texts.size() ? texts[i] : "");
+        text += key(kTextKeys[i], i < texts.size() ? texts[i] : "");
     return text;
 }
 

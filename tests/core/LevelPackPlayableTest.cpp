@@ -173,9 +173,9 @@ TEST_F(LevelPackPlayableTest, EveryGoalHasWhatItNeedsInPlay) {
     for (int index = 0; index < g->stage_list->of_count(); ++index) {
         ASSERT_EQ(g->of_start(index), 1) << index + 1;
         const std::string level = "level " + std::to_string(index + 1);
-        for (int colour = 0; colour <= Cell::KIND_COLOR_LAST; ++colour)
-            if (goal(slot_after(TargetSlot::target_s0, colour)) > 0) {
-                EXPECT_LT(colour, model().color_count) << level << " colour " << colour;
+        for (int color = 0; color <= Cell::KIND_COLOR_LAST; ++color)
+            if (goal(slot_after(TargetSlot::target_s0, color)) > 0) {
+                EXPECT_LT(color, model().color_count) << level << " colour " << color;
             }
         for (const Material& material : kMaterials) {
             if (goal(material.goal) <= 0 || endless(material)) continue;

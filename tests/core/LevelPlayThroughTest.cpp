@@ -89,7 +89,7 @@ protected:
     void TearDown() override { RandomSource::clear_script(); }
 
     // Off for levels whose text places colours of its own beyond the colour count.
-    bool colours_within_count = true;
+    bool colors_within_count = true;
 
     LevelModel& model() const { return *g->level_model; }
     MatchRules& rules() const { return *model().match_rules; }
@@ -104,7 +104,7 @@ protected:
                 // A covering is laid after the normalisation, over holes too, and leaves the
                 // rest of its squares' fields as they were.
                 if (cell.covered == 1) continue;
-                if (colours_within_count && cell.kind <= Cell::KIND_COLOR_LAST) {
+                if (colors_within_count && cell.kind <= Cell::KIND_COLOR_LAST) {
                     EXPECT_LT(cell.kind, model().color_count)
                         << where << " colour at " << row << "," << col;
                 }
@@ -352,7 +352,7 @@ TEST_F(LevelPlayThroughTest, DamagedBoardsPlayWithinTheBoard) {
         for (int round = 0; round < 2; ++round)
             texts.push_back(damaged_board(text, 40));
     use_levels(texts);
-    colours_within_count = false;
+    colors_within_count = false;
     for (int index = 0; index < static_cast<int>(texts.size()); ++index) {
         const std::string at = "damaged " + std::to_string(index);
         ASSERT_EQ(g->of_start(index), 1) << at;

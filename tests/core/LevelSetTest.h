@@ -26,9 +26,9 @@ protected:
     // A 6 x 5 board of random pieces with spawners along the top row, its header keys (goals,
     // budget, generator; 20 moves by default) and extra board sections.
     static std::string board_level(const std::string& header = moves(20),
-                                   const std::string& screen = "", int colours = 4) {
+                                   const std::string& screen = "", int colors = 4) {
         return leveltext::level(
-            6, 5, colours, leveltext::rec("map", leveltext::uniform(6, "11111")) + screen, header);
+            6, 5, colors, leveltext::rec("map", leveltext::uniform(6, "11111")) + screen, header);
     }
     static std::string moves(int total) {
         return leveltext::rec("moves_total", std::to_string(total));

@@ -201,6 +201,8 @@ TEST_F(LevelStartTest, TheStartResetsTheRunningLevelsState) {
                             rec("jelly", uniform(6, "11000")))});
     g->stage_list->entries[0].best_score = 1500;
     g->same_bomb_type = 3;
+    g->pub_auto_match = false;
+    g->pub_auto_clear = false;
     g->level_passed = true;
     g->role_charge = 4;
     g->tool_round_charge = 2.5;
@@ -221,6 +223,7 @@ TEST_F(LevelStartTest, TheStartResetsTheRunningLevelsState) {
     EXPECT_EQ(g->level_start_time, "1700000123");
     EXPECT_FALSE(g->first_time_level);
     EXPECT_EQ(g->level_model->same_bomb_type, 3);
+    EXPECT_FALSE(g->level_model->pub_auto_match || g->level_model->pub_auto_clear);
     EXPECT_EQ(g->level_model->targets, g->level_targets);
     EXPECT_EQ(g->level_targets->of_get(TargetSlot::best_score), 1500);
     EXPECT_EQ(g->level_targets->of_get(TargetSlot::target_jelly), 12) << "goals filled";

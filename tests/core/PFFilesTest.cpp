@@ -152,7 +152,7 @@ TEST_F(PFFiles, ReadSavedTellsAbsentReadAndUnreadableApart) {
     EXPECT_EQ(PF::read_saved("empty").status, PF::SavedStatus::read);
     EXPECT_EQ(PF::read_saved("kept").status, PF::SavedStatus::read);
     EXPECT_EQ(PF::read_saved("kept").text, "[a]1[a]");
-    for (Unreadable kind : testsupport::unreadable_kinds) {
+    for (Unreadable kind : testsupport::kUnreadableKinds) {
         const std::string name = std::string("bad ") + testsupport::name_of(kind);
         testsupport::plant(dir.path() + name, kind);
         EXPECT_TRUE(PF::read_saved(name).is_unreadable()) << name;
@@ -165,7 +165,7 @@ TEST_F(PFFiles, ReadSavedTellsAbsentReadAndUnreadableApart) {
 }
 
 TEST_F(PFFiles, AFileFoundUnreadableIsNeverWrittenOver) {
-    for (Unreadable kind : testsupport::unreadable_kinds) {
+    for (Unreadable kind : testsupport::kUnreadableKinds) {
         const std::string name = testsupport::name_of(kind);
         testsupport::plant(dir.path() + name, kind);
         PF::read_saved(name);

@@ -31,30 +31,30 @@ struct Command {
     JavaArgs args;
 };
 
-const std::string text = "abc";
+const std::string kText = "abc";
 
-const std::vector<Command> commands = {
+const std::vector<Command> kCommands = {
     {"of_rate", "()V", [] { PFJava::of_call_static_void("of_rate"); }, {}},
     {"of_noad_set", "()V", [] { PFJava::of_call_static_void("of_noad_set"); }, {}},
-    {"of_adjust_track", "(Ljava/lang/String;)V", [] { PFJava::of_adjust_track(text); }, {text}},
-    {"of_money_buy1", "(Ljava/lang/String;)V", [] { PFJava::of_buy(text); }, {text}},
+    {"of_adjust_track", "(Ljava/lang/String;)V", [] { PFJava::of_adjust_track(kText); }, {kText}},
+    {"of_money_buy1", "(Ljava/lang/String;)V", [] { PFJava::of_buy(kText); }, {kText}},
     {"of_satcic_ostrel_track",
      "(Ljava/lang/String;)V",
-     [] { PFJava::of_satcic_ostrel_track(text); },
-     {text}},
-    {"of_toast", "(Ljava/lang/String;)V", [] { PFJava::of_toast(text); }, {text}},
+     [] { PFJava::of_satcic_ostrel_track(kText); },
+     {kText}},
+    {"of_toast", "(Ljava/lang/String;)V", [] { PFJava::of_toast(kText); }, {kText}},
     {"of_vedio_play",
      "(Ljava/lang/String;J)V",
-     [] { PFJava::cpp_func_of_play_ad_video(text, 42); },
-     {text, std::int64_t{42}}},
+     [] { PFJava::cpp_func_of_play_ad_video(kText, 42); },
+     {kText, std::int64_t{42}}},
     {"of_ad_interval_pub",
      "(Ljava/lang/String;J)V",
-     [] { PFJava::cpp_func_of_play_inter_pub(text, -1); },
-     {text, std::int64_t{-1}}},
+     [] { PFJava::cpp_func_of_play_inter_pub(kText, -1); },
+     {kText, std::int64_t{-1}}},
 };
 
 TEST_F(PFJavaTest, CommandsCallTheirMethodWithTheirArguments) {
-    for (const auto& c : commands) {
+    for (const auto& c : kCommands) {
         c.run();
         const auto call = only_call();
         EXPECT_EQ(call.class_name, "Velsinor") << c.method;
@@ -66,7 +66,7 @@ TEST_F(PFJavaTest, CommandsCallTheirMethodWithTheirArguments) {
 }
 
 TEST_F(PFJavaTest, MissingCommandsCallNothing) {
-    for (const auto& c : commands) {
+    for (const auto& c : kCommands) {
         java.set_missing(c.method);
         c.run();
         ASSERT_EQ(java.records().size(), 1u) << c.method;
@@ -80,14 +80,14 @@ struct Query {
     std::function<int()> ask;
 };
 
-const std::vector<Query> queries = {
+const std::vector<Query> kQueries = {
     {"of_vedio_can_play", [] { return PFJava::cpp_func_of_can_play_ad_video("shop", 7); }},
     {"java_func_of_inter_can_play",
      [] { return PFJava::cpp_func_of_can_play_ad_inter("shop", 7); }},
 };
 
 TEST_F(PFJavaTest, QueriesAnswerOneOnlyForExactlyOne) {
-    for (const auto& q : queries) {
+    for (const auto& q : kQueries) {
         for (auto [answer, expected] : {std::pair<std::int64_t, int>{1, 1},
                                         {2, 0},
                                         {0, 0},
@@ -103,7 +103,7 @@ TEST_F(PFJavaTest, QueriesAnswerOneOnlyForExactlyOne) {
 }
 
 TEST_F(PFJavaTest, MissingQueriesAnswerZero) {
-    for (const auto& q : queries) {
+    for (const auto& q : kQueries) {
         java.answer_long(q.method, 1);
         java.set_missing(q.method);
         EXPECT_EQ(q.ask(), 0) << q.method;

@@ -202,26 +202,26 @@ TEST_F(RefillCellTest, ARandomSpawnerWhoseTypeBIsNoSpawnTypeStillYieldsAPiece) {
     }
 }
 
-TEST_F(RefillCellTest, AfterTheWinOnlyPlainPiecesOfSixColours) {
+TEST_F(RefillCellTest, AfterTheWinOnlyPlainPiecesOfSixColors) {
     start_level(board_level(moves(20) + radio(rec("radio_tool_1", "1"))));
     g->level_passed = true;
     at(5, 0).last_new_color = 2;
-    bool beyond_level_colours = false;
+    bool beyond_level_colors = false;
     for (int k = 0; k < 60; ++k) {
         auto cell = g->of_create_refill_cell(5, 0);
         ASSERT_NE(cell, nullptr);
         ASSERT_TRUE(cell->kind >= 0 && cell->kind <= 5);
         ASSERT_EQ(cell->tool, Cell::SPECIAL_NONE);
-        beyond_level_colours = beyond_level_colours || cell->kind >= 4;
+        beyond_level_colors = beyond_level_colors || cell->kind >= 4;
     }
-    EXPECT_TRUE(beyond_level_colours);
+    EXPECT_TRUE(beyond_level_colors);
     EXPECT_EQ(g->level_model->color_count, 6);
     EXPECT_EQ(at(5, 0).last_new_color, 2);
 }
 
 // Six colours, every generator piece a row special: draws are colour, second colour, the
 // special's chance, then the assist draw.
-TEST_F(RefillCellTest, TheAssistRepeatsTheSpawnersLastColourOnceUnderScriptedDraws) {
+TEST_F(RefillCellTest, TheAssistRepeatsTheSpawnersLastColorOnceUnderScriptedDraws) {
     Cell& spawner = assisted_spawner(rec("radio_tool_1", "1"), 3);
 
     RandomSource::script({4, 0, 0, 0});
@@ -240,7 +240,7 @@ TEST_F(RefillCellTest, TheAssistRepeatsTheSpawnersLastColourOnceUnderScriptedDra
     EXPECT_EQ(spawner.last_new_color, 3);
 }
 
-TEST_F(RefillCellTest, AssistMemoryOfPiecesThatAreNoColour) {
+TEST_F(RefillCellTest, AssistMemoryOfPiecesThatAreNoColor) {
     Cell& spawner = assisted_spawner(rec("radio_chocolate_1", "1"), 5);
     RandomSource::script({0, 0, 0, 0});
     EXPECT_EQ(refill_kind(5, 0), Cell::KIND_CHOCOLATE);
@@ -258,7 +258,7 @@ TEST_F(RefillCellTest, AssistMemoryOfPiecesThatAreNoColour) {
 
 TEST_F(RefillCellTest, TheGeneratorSeesTheMovesLeftOrAHundredOnTimeLevels) {
     const std::string bags = radio(rec("color_weight_tail_5", "0:0:0:0:5:0"));
-    auto all_colour_4 = [this] {
+    auto all_color_4 = [this] {
         bool all = true;
         for (int k = 0; k < 30; ++k)
             all = refill_kind(5, k % 5) == 4 && all;
@@ -266,13 +266,13 @@ TEST_F(RefillCellTest, TheGeneratorSeesTheMovesLeftOrAHundredOnTimeLevels) {
     };
     start_level(board_level(moves(20) + bags, "", 6));
     g->moves_left = 3;
-    EXPECT_TRUE(all_colour_4()) << "the tail-5 bag";
+    EXPECT_TRUE(all_color_4()) << "the tail-5 bag";
     g->moves_left = 20;
-    EXPECT_FALSE(all_colour_4());
+    EXPECT_FALSE(all_color_4());
 
     start_level(board_level(rec("time_total", "60") + bags, "", 6));
     g->moves_left = 3;
-    EXPECT_FALSE(all_colour_4()) << "a time level passes 100";
+    EXPECT_FALSE(all_color_4()) << "a time level passes 100";
 }
 
 } // namespace

@@ -28,19 +28,19 @@ const std::string kRewardCountFile = "_qqq_vvv_kkk_ccc_ddd_0676";
 constexpr std::int64_t kToday = 20261231;
 const std::string kSavedFiles[] = {kProfileFile,
                                    "_qqq_vvv_kkk_ccc_ddd_0683001",
-                                   BrimoManager::last_started_level_file,
-                                   BrimoManager::last_level_fails_file,
+                                   BrimoManager::kLastStartedLevelFile,
+                                   BrimoManager::kLastLevelFailsFile,
                                    kRewardCountFile,
-                                   DailyState::file_prefix + std::to_string(kToday),
-                                   TaskRewardBook::progress_file,
-                                   TaskRewardBook::win_count_file,
-                                   TaskRewardBook::magic_use_count_file,
-                                   TaskRewardBook::video_count_file,
+                                   DailyState::kFilePrefix + std::to_string(kToday),
+                                   TaskRewardBook::kProgressFile,
+                                   TaskRewardBook::kWinCountFile,
+                                   TaskRewardBook::kMagicUseCountFile,
+                                   TaskRewardBook::kVideoCountFile,
                                    "_qqq_vvv_kkk_ccc_ddd_0690",
                                    "_qqq_vvv_kkk_ccc_ddd_0691",
                                    "_qqq_vvv_kkk_ccc_ddd_0692",
                                    "_qqq_vvv_kkk_ccc_ddd_0694",
-                                   EventTracker::file_name};
+                                   EventTracker::kFileName};
 
 // Runs the test from another working directory and comes back, whatever happens.
 class WorkingDirectory {
@@ -109,7 +109,7 @@ TEST_F(SavedStateTest, ARelativeWritableDirectoryKeepsTheSavesOfTheLastRun) {
 // and every file stays as it was.
 TEST_F(SavedStateTest, SavesThatCannotBeReadAreNeverWrittenOver) {
     coin_reward(50, 1);
-    for (Unreadable kind : testsupport::unreadable_kinds) {
+    for (Unreadable kind : testsupport::kUnreadableKinds) {
         const std::string saves = dir_path() + testsupport::name_of(kind) + "/";
         std::filesystem::create_directory(saves);
         plat::FileUtils::get().set_writable_dir(saves);

@@ -39,7 +39,7 @@ TEST(HostOptions, ReadsEveryOption) {
     EXPECT_EQ(o->lines, (std::vector<std::string>{"step", "dump"}));
     EXPECT_TRUE(HostOptions::parse({"--help"}, error)->help);
     EXPECT_EQ(HostOptions::parse({"--epoch", "253402300799"}, error)->epoch,
-              HostOptions::latest_epoch);
+              HostOptions::kLatestEpoch);
 }
 
 TEST(HostOptions, RefusesBadCommandLines) {

@@ -410,7 +410,7 @@ TEST_F(BoardCellFormat, EachStepOnARepresentativeSquare) {
         EXPECT_TRUE(formatted(c.setup) == expected(c)) << c.name;
 }
 
-TEST_F(BoardCellFormat, ColoursSixAndSevenAreRerolledAfterTheSecondColour) {
+TEST_F(BoardCellFormat, ColorsSixAndSevenAreRerolledAfterTheSecondColor) {
     RandomSource::script({10, 9});
     BoardCell six;
     six.kind = 6;

@@ -1,37 +1,17 @@
 #include "level/BoardCell.h"
 #include "support/ScriptedRandomTest.h"
+#include "support/Squares.h"
 
 #include <functional>
 #include <string>
 
 namespace {
 
-using CellSetup = std::function<void(BoardCell&)>;
-
-CellSetup piece(int colour, int tool) {
-    return [colour, tool](BoardCell& c) {
-        c.kind = colour;
-        c.tool = tool;
-    };
-}
-
-CellSetup blocker(int sub, int hp, int colour = -1) {
-    return [sub, hp, colour](BoardCell& c) {
-        c.kind = 9;
-        c.sub_kind = sub;
-        c.hp = hp;
-        c.obstacle_color = colour;
-    };
-}
-
-CellSetup stone(int type, int layers, int bottle_colour = -1) {
-    return [type, layers, bottle_colour](BoardCell& c) {
-        c.kind = 11;
-        c.stone_type = type;
-        c.stone_layers = layers;
-        c.bottle_color = bottle_colour;
-    };
-}
+using testsupport::becomes;
+using testsupport::blocker;
+using testsupport::CellSetup;
+using testsupport::piece;
+using testsupport::stone;
 
 struct PictureCase {
     CellSetup setup;
@@ -40,54 +20,54 @@ struct PictureCase {
 
 const PictureCase kPictures[] = {
     // symbol, symbol when piece_only, skeleton, overlay, tool picture
-    {piece(3, 0), "f3.png", "f3.png", "", "", ""},
-    {piece(3, 1), "row3.png", "f3.png", "qvk_xxx_row_1", "", "row3.png"},
-    {piece(0, 2), "col0.png", "f0.png", "qvk_xxx_col_2", "", "col0.png"},
-    {piece(5, 4), "bomb5.png", "bomb5.png", "bomb5", "", "bomb5.png"},
-    {piece(7, 4), "bomb7.png", "bomb7.png", "bomb7", "", ""},
-    {piece(2, 6), "fish2.png", "fish2.png", "qvk_xxx_tool_6", "", "fish2.png"},
-    {piece(1, 8), "f1.png", "f1.png", "", "add5seconds.png", ""},
-    {piece(1, 9), "f1.png", "f1.png", "", "add5moves.png", ""},
+    {becomes(piece(3, 0)), "f3.png", "f3.png", "", "", ""},
+    {becomes(piece(3, 1)), "row3.png", "f3.png", "qvk_xxx_row_1", "", "row3.png"},
+    {becomes(piece(0, 2)), "col0.png", "f0.png", "qvk_xxx_col_2", "", "col0.png"},
+    {becomes(piece(5, 4)), "bomb5.png", "bomb5.png", "bomb5", "", "bomb5.png"},
+    {becomes(piece(7, 4)), "bomb7.png", "bomb7.png", "bomb7", "", ""},
+    {becomes(piece(2, 6)), "fish2.png", "fish2.png", "qvk_xxx_tool_6", "", "fish2.png"},
+    {becomes(piece(1, 8)), "f1.png", "f1.png", "", "add5seconds.png", ""},
+    {becomes(piece(1, 9)), "f1.png", "f1.png", "", "add5moves.png", ""},
     {[](BoardCell& c) {
          c.kind = 4;
          c.tool = 10;
          c.timer = 12;
      },
      "f4.png", "f4.png", "", "num12.png", ""},
-    {piece(6, 11), "egg6.png", "egg6.png", "", "", ""},
-    {piece(2, 12), "luck2.png", "luck2.png", "", "", ""},
-    {piece(2, 3), "", "", "", "", ""},
-    {piece(2, 5), "", "", "", "", ""},
-    {piece(2, -1), "", "", "", "", ""},
-    {piece(2, 13), "", "", "", "", ""},
-    {piece(8, 5), "same.png", "same.png", "qvk_xxx_same_5", "", "same.png"},
-    {piece(8, 7), "wheel.png", "wheel.png", "wheel", "", "wheel.png"},
-    {piece(8, 1), "", "", "", "", ""},
-    {blocker(0, 3), "stone3.png", "stone3.png", "", "", ""},
-    {blocker(0, 2, 4), "stone_color4_2.png", "stone_color4_2.png", "", "", ""},
-    {blocker(0, 0), "", "", "", "", ""},
-    {blocker(1, 1), "stone_oil.png", "stone_oil.png", "", "", ""},
-    {blocker(60, 4), "hardstone4.png", "hardstone4.png", "", "", ""},
-    {blocker(70, 2), "mushroom2.png", "mushroom2.png", "", "", ""},
-    {blocker(90, 0), "lotus0.png", "lotus0.png", "", "", ""},
-    {blocker(11, 2), "batch_back_128.png", "batch_back_128.png", "", "", ""},
-    {blocker(23, 1), "batch_back_128.png", "batch_back_128.png", "", "", ""},
-    {blocker(30, 2, 1), "batch_back_128.png", "batch_back_128.png", "", "", ""},
-    {blocker(40, 9), "batch_back_128.png", "batch_back_128.png", "", "", ""},
-    {blocker(50, 9), "batch_back_128.png", "batch_back_128.png", "", "", ""},
-    {blocker(80, 1), "batch_back_128.png", "batch_back_128.png", "", "", ""},
-    {blocker(100, 3), "batch_back_128.png", "batch_back_128.png", "", "", ""},
-    {blocker(5, 3), "", "", "", "", ""},
+    {becomes(piece(6, 11)), "egg6.png", "egg6.png", "", "", ""},
+    {becomes(piece(2, 12)), "luck2.png", "luck2.png", "", "", ""},
+    {becomes(piece(2, 3)), "", "", "", "", ""},
+    {becomes(piece(2, 5)), "", "", "", "", ""},
+    {becomes(piece(2, -1)), "", "", "", "", ""},
+    {becomes(piece(2, 13)), "", "", "", "", ""},
+    {becomes(piece(8, 5)), "same.png", "same.png", "qvk_xxx_same_5", "", "same.png"},
+    {becomes(piece(8, 7)), "wheel.png", "wheel.png", "wheel", "", "wheel.png"},
+    {becomes(piece(8, 1)), "", "", "", "", ""},
+    {becomes(blocker(0, 3)), "stone3.png", "stone3.png", "", "", ""},
+    {becomes(blocker(0, 2, 4)), "stone_color4_2.png", "stone_color4_2.png", "", "", ""},
+    {becomes(blocker(0, 0)), "", "", "", "", ""},
+    {becomes(blocker(1, 1)), "stone_oil.png", "stone_oil.png", "", "", ""},
+    {becomes(blocker(60, 4)), "hardstone4.png", "hardstone4.png", "", "", ""},
+    {becomes(blocker(70, 2)), "mushroom2.png", "mushroom2.png", "", "", ""},
+    {becomes(blocker(90, 0)), "lotus0.png", "lotus0.png", "", "", ""},
+    {becomes(blocker(11, 2)), "batch_back_128.png", "batch_back_128.png", "", "", ""},
+    {becomes(blocker(23, 1)), "batch_back_128.png", "batch_back_128.png", "", "", ""},
+    {becomes(blocker(30, 2, 1)), "batch_back_128.png", "batch_back_128.png", "", "", ""},
+    {becomes(blocker(40, 9)), "batch_back_128.png", "batch_back_128.png", "", "", ""},
+    {becomes(blocker(50, 9)), "batch_back_128.png", "batch_back_128.png", "", "", ""},
+    {becomes(blocker(80, 1)), "batch_back_128.png", "batch_back_128.png", "", "", ""},
+    {becomes(blocker(100, 3)), "batch_back_128.png", "batch_back_128.png", "", "", ""},
+    {becomes(blocker(5, 3)), "", "", "", "", ""},
     {[](BoardCell& c) { c.kind = 10; }, "batch_back_128.png", "batch_back_128.png", "", "", ""},
     {[](BoardCell& c) { c.kind = 12; }, "batch_back_128.png", "batch_back_128.png", "", "", ""},
-    {stone(0, 2), "move_stone2.png", "move_stone2.png", "", "", ""},
-    {stone(2, 1), "move_static_stone1.png", "move_static_stone1.png", "", "", ""},
-    {stone(3, 3), "hard_move_stone3.png", "hard_move_stone3.png", "", "", ""},
-    {stone(0, 0), "", "", "", "", ""},
-    {stone(1, 1), "batch_back_128.png", "batch_back_128.png", "", "", ""},
-    {stone(1, 2), "", "", "", "", ""},
-    {stone(4, 2), "bottle_empty.png", "bottle_empty.png", "", "", ""},
-    {stone(4, 1, 3), "bottle3.png", "bottle3.png", "", "", ""},
+    {becomes(stone(0, 2)), "move_stone2.png", "move_stone2.png", "", "", ""},
+    {becomes(stone(2, 1)), "move_static_stone1.png", "move_static_stone1.png", "", "", ""},
+    {becomes(stone(3, 3)), "hard_move_stone3.png", "hard_move_stone3.png", "", "", ""},
+    {becomes(stone(0, 0)), "", "", "", "", ""},
+    {becomes(stone(1, 1)), "batch_back_128.png", "batch_back_128.png", "", "", ""},
+    {becomes(stone(1, 2)), "", "", "", "", ""},
+    {becomes(stone(4, 2)), "bottle_empty.png", "bottle_empty.png", "", "", ""},
+    {becomes(stone(4, 1, 3)), "bottle3.png", "bottle3.png", "", "", ""},
     {[](BoardCell&) {}, "", "", "", "", ""},
     {[](BoardCell& c) {
          c.kind = 2;

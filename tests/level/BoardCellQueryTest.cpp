@@ -1,4 +1,5 @@
 #include "level/BoardCell.h"
+#include "support/Squares.h"
 
 #include <gtest/gtest.h>
 
@@ -184,27 +185,16 @@ TEST(BoardCellQuery, PartsAndStones) {
         CellSetup setup;
         bool ghost, bottle, stone_part, big_part, factory_2, firefly, mushroom, lotus, bigstone;
     };
-    auto blocker = [](int sub, int hp) {
-        return [sub, hp](BoardCell& c) {
-            c.kind = 9;
-            c.sub_kind = sub;
-            c.hp = hp;
-        };
-    };
-    auto stone = [](int type, int layers) {
-        return [type, layers](BoardCell& c) {
-            c.kind = 11;
-            c.stone_type = type;
-            c.stone_layers = layers;
-        };
-    };
+    using testsupport::becomes;
+    using testsupport::blocker;
+    using testsupport::stone;
     const Case cases[] = {
-        {"ghost", stone(1, 1), 1, 0, 0, 0, 0, 0, 0, 0, 0},
-        {"ghost without layers", stone(1, 0), 0, 0, 0, 0, 0, 0, 0, 0, 0},
-        {"bottle", stone(4, 2), 0, 1, 0, 0, 0, 0, 0, 0, 0},
-        {"2x2 stone part", blocker(13, 1), 0, 0, 1, 0, 0, 0, 0, 0, 0},
-        {"2x2 stone part without hp", blocker(10, 0), 0, 0, 0, 0, 0, 0, 0, 0, 0},
-        {"2x2 big stone part", blocker(20, 5), 0, 0, 0, 1, 0, 0, 0, 0, 0},
+        {"ghost", becomes(stone(1, 1)), 1, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"ghost without layers", becomes(stone(1, 0)), 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"bottle", becomes(stone(4, 2)), 0, 1, 0, 0, 0, 0, 0, 0, 0},
+        {"2x2 stone part", becomes(blocker(13, 1)), 0, 0, 1, 0, 0, 0, 0, 0, 0},
+        {"2x2 stone part without hp", becomes(blocker(10, 0)), 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"2x2 big stone part", becomes(blocker(20, 5)), 0, 0, 0, 1, 0, 0, 0, 0, 0},
         {"factory of colour 2",
          [](BoardCell& c) {
              c.kind = 9;
@@ -221,10 +211,10 @@ TEST(BoardCellQuery, PartsAndStones) {
              c.obstacle_color = 3;
          },
          0, 0, 0, 0, 0, 0, 0, 0, 0},
-        {"firefly", blocker(50, 100), 0, 0, 0, 0, 0, 1, 0, 0, 0},
-        {"mushroom", blocker(70, 2), 0, 0, 0, 0, 0, 0, 1, 0, 0},
-        {"lotus", blocker(90, 1), 0, 0, 0, 0, 0, 0, 0, 1, 0},
-        {"bigstone", blocker(100, 3), 0, 0, 0, 0, 0, 0, 0, 0, 1},
+        {"firefly", becomes(blocker(50, 100)), 0, 0, 0, 0, 0, 1, 0, 0, 0},
+        {"mushroom", becomes(blocker(70, 2)), 0, 0, 0, 0, 0, 0, 1, 0, 0},
+        {"lotus", becomes(blocker(90, 1)), 0, 0, 0, 0, 0, 0, 0, 1, 0},
+        {"bigstone", becomes(blocker(100, 3)), 0, 0, 0, 0, 0, 0, 0, 0, 1},
         {"bigstone out of play",
          [](BoardCell& c) {
              c.kind = 9;
@@ -314,7 +304,7 @@ TEST(BoardCellQuery, SwapNeedsAMovablePieceButNotAPlayableTarget) {
     EXPECT_FALSE(here.can_swap_with(nullptr, 1));
 }
 
-TEST(BoardCellQuery, ColourAndTool) {
+TEST(BoardCellQuery, ColorAndTool) {
     BoardCell c;
     c.kind = 5;
     c.tool = 4;
@@ -335,7 +325,7 @@ TEST(BoardCellQuery, ColourAndTool) {
     EXPECT_EQ(c.of_get_tool(), 0);
 }
 
-TEST(BoardCellQuery, SecondColourSwap) {
+TEST(BoardCellQuery, SecondColorSwap) {
     BoardCell c;
     c.kind = 2;
     c.color2 = 5;
@@ -350,7 +340,7 @@ TEST(BoardCellQuery, SecondColourSwap) {
     EXPECT_EQ(c.kind, 5);
 }
 
-TEST(BoardCellQuery, ClearContentKeepsColourLayersAndSquare) {
+TEST(BoardCellQuery, ClearContentKeepsColorLayersAndSquare) {
     BoardCell c;
     c.kind = 9;
     c.sub_kind = 30;
@@ -382,7 +372,7 @@ TEST(BoardCellQuery, ClearContentKeepsColourLayersAndSquare) {
 
 TEST(BoardCellQuery, SetTool) {
     struct Case {
-        int colour, tool, map;
+        int color, tool, map;
         bool made;
         int kind, bomb_state;
     };
@@ -394,8 +384,8 @@ TEST(BoardCellQuery, SetTool) {
     for (const Case& c : cases) {
         BoardCell cell;
         cell.map = c.map;
-        EXPECT_EQ(cell.of_set_tool(c.colour, c.tool), c.made) << c.colour << "/" << c.tool;
-        EXPECT_EQ(cell.kind, c.kind) << c.colour << "/" << c.tool;
+        EXPECT_EQ(cell.of_set_tool(c.color, c.tool), c.made) << c.color << "/" << c.tool;
+        EXPECT_EQ(cell.kind, c.kind) << c.color << "/" << c.tool;
         EXPECT_EQ(cell.tool, c.made ? c.tool : 0);
         EXPECT_EQ(cell.bomb_state, c.bomb_state);
     }

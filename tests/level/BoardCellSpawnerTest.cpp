@@ -105,7 +105,7 @@ TEST_F(BoardCellSpawner, ForceNeedsAGoodsSpawner) {
     EXPECT_EQ(spawn(s, true, true, true, true), -2);
 }
 
-TEST_F(BoardCellSpawner, TimerBombTakesAColourAndTheTimer) {
+TEST_F(BoardCellSpawner, TimerBombTakesAColorAndTheTimer) {
     BoardCell s = spawner(BoardCell::SPAWN_TIMER_BOMB, -1);
     s.new_rate_a = 1;
     s.new_rate_b = 4;
@@ -117,9 +117,9 @@ TEST_F(BoardCellSpawner, TimerBombTakesAColourAndTheTimer) {
     EXPECT_EQ(out.timer, 9);
 
     RandomSource::script({0, 1});
-    BoardCell no_colours;
-    ASSERT_TRUE(s.of_create_by_new_type(0, 4, true, true, false, false, &no_colours));
-    EXPECT_EQ(no_colours.kind, 0);
+    BoardCell no_colors;
+    ASSERT_TRUE(s.of_create_by_new_type(0, 4, true, true, false, false, &no_colors));
+    EXPECT_EQ(no_colors.kind, 0);
 }
 
 TEST_F(BoardCellSpawner, MakesNothingOffASpawner) {

@@ -17,7 +17,7 @@ protected:
 TEST_F(CellGeneratorTest, WeightTextsFillTheBag) {
     struct Case {
         std::string text;
-        int colours;
+        int colors;
         std::vector<int> bag;
     };
     const Case cases[] = {
@@ -37,8 +37,8 @@ TEST_F(CellGeneratorTest, WeightTextsFillTheBag) {
     };
     for (const Case& c : cases) {
         std::vector<int> bag = {9, 9};
-        CellGenerator::of_parse_weight_data(bag, c.text, c.colours);
-        EXPECT_EQ(bag, c.bag) << c.text << " / " << c.colours;
+        CellGenerator::of_parse_weight_data(bag, c.text, c.colors);
+        EXPECT_EQ(bag, c.bag) << c.text << " / " << c.colors;
     }
 }
 
@@ -95,7 +95,7 @@ TEST_F(CellGeneratorTest, BagIsChosenByMovesLeft) {
     struct Case {
         bool with_tail_5;
         int moves_left;
-        int colour;
+        int color;
     };
     const Case cases[] = {
         {true, 1, 2},   {true, 5, 2}, {true, 6, 1},  {true, 10, 1}, {true, 11, 0},
@@ -103,61 +103,61 @@ TEST_F(CellGeneratorTest, BagIsChosenByMovesLeft) {
     };
     for (const Case& c : cases) {
         CellGenerator gen = three_bags(c.with_tail_5);
-        int colour = 3, second = 0;
-        gen.of_get_weight_colors(4, c.moves_left, colour, second);
-        EXPECT_EQ(colour, c.colour) << c.moves_left << " tail5 " << c.with_tail_5;
-        EXPECT_NE(colour, second);
+        int color = 3, second = 0;
+        gen.of_get_weight_colors(4, c.moves_left, color, second);
+        EXPECT_EQ(color, c.color) << c.moves_left << " tail5 " << c.with_tail_5;
+        EXPECT_NE(color, second);
     }
 }
 
-TEST_F(CellGeneratorTest, FewColoursOrAnEmptyBagChangeNothing) {
+TEST_F(CellGeneratorTest, FewColorsOrAnEmptyBagChangeNothing) {
     CellGenerator weighted(PF::create_key("color_weight", "5:1:1:1"), 4);
     CellGenerator plain("", 4);
     struct Case {
         const CellGenerator* gen;
-        int colours;
+        int colors;
     };
     for (const Case& c :
          {Case{&weighted, 2}, Case{&weighted, 1}, Case{&weighted, 0}, Case{&plain, 4}}) {
         RandomSource::script({3, 3, 3});
-        int colour = 1, second = 0;
-        c.gen->of_get_weight_colors(c.colours, 20, colour, second);
-        EXPECT_EQ(colour, 1);
+        int color = 1, second = 0;
+        c.gen->of_get_weight_colors(c.colors, 20, color, second);
+        EXPECT_EQ(color, 1);
         EXPECT_EQ(second, 0);
         EXPECT_TRUE(RandomSource::is_scripted()) << "no draw was made";
         RandomSource::clear_script();
     }
 }
 
-TEST_F(CellGeneratorTest, WeightedSecondColourNeverEqualsTheFirst) {
+TEST_F(CellGeneratorTest, WeightedSecondColorNeverEqualsTheFirst) {
     RandomSource::seed(12345);
-    for (int colours = 3; colours <= 6; ++colours) {
-        CellGenerator gen(PF::create_key("color_weight", "3:0:1:1:2:1"), colours);
-        std::vector<int> seen(colours, 0);
+    for (int colors = 3; colors <= 6; ++colors) {
+        CellGenerator gen(PF::create_key("color_weight", "3:0:1:1:2:1"), colors);
+        std::vector<int> seen(colors, 0);
         for (int i = 0; i < 5000; ++i) {
-            int colour = 0, second = 0;
-            gen.of_get_weight_colors(colours, 30, colour, second);
-            ASSERT_NE(colour, second);
+            int color = 0, second = 0;
+            gen.of_get_weight_colors(colors, 30, color, second);
+            ASSERT_NE(color, second);
             ASSERT_GE(second, 0);
-            ASSERT_LT(second, colours);
+            ASSERT_LT(second, colors);
             ++seen[second];
         }
-        for (int c = 0; c < colours; ++c)
-            EXPECT_GT(seen[c], 0) << "second colour " << c << " of " << colours;
+        for (int c = 0; c < colors; ++c)
+            EXPECT_GT(seen[c], 0) << "second colour " << c << " of " << colors;
     }
 }
 
-TEST_F(CellGeneratorTest, WeightedColourFollowsTheBag) {
+TEST_F(CellGeneratorTest, WeightedColorFollowsTheBag) {
     RandomSource::seed(777);
     CellGenerator gen(PF::create_key("color_weight", "3:1:0:0:0"), 3);
     ASSERT_EQ(gen.color_weight, (std::vector<int>{0, 0, 0, 1}));
     int zeros = 0;
     const int draws = 8000;
     for (int i = 0; i < draws; ++i) {
-        int colour = 2, second = 0;
-        gen.of_get_weight_colors(3, 30, colour, second);
-        ASSERT_LT(colour, 2);
-        zeros += colour == 0;
+        int color = 2, second = 0;
+        gen.of_get_weight_colors(3, 30, color, second);
+        ASSERT_LT(color, 2);
+        zeros += color == 0;
     }
     EXPECT_NEAR(zeros / double(draws), 0.75, 0.03);
 }
@@ -283,11 +283,11 @@ TEST_F(CellGeneratorTest, ScriptedDrawsDecideEachChance) {
     EXPECT_EQ(gen.of_create_cell_by_new(3, 20, true, true)->color2, 1);
 }
 
-TEST_F(CellGeneratorTest, ColourCountsBelowThreeNeverDivideByZero) {
+TEST_F(CellGeneratorTest, ColorCountsBelowThreeNeverDivideByZero) {
     CellGenerator gen(PF::create_key("color_weight", "1:1:1:1") + PF::create_key("radio_color2", 1),
                       3);
     struct Case {
-        int colours;
+        int colors;
         std::vector<int> draws;
         int kind, color2;
     };
@@ -299,11 +299,11 @@ TEST_F(CellGeneratorTest, ColourCountsBelowThreeNeverDivideByZero) {
     };
     for (const Case& c : cases) {
         RandomSource::script(c.draws);
-        auto cell = gen.of_create_cell_by_new(c.colours, 20, false, false);
-        EXPECT_FALSE(RandomSource::is_scripted()) << c.colours;
+        auto cell = gen.of_create_cell_by_new(c.colors, 20, false, false);
+        EXPECT_FALSE(RandomSource::is_scripted()) << c.colors;
         RandomSource::clear_script();
-        EXPECT_EQ(cell->kind, c.kind) << c.colours;
-        EXPECT_EQ(cell->color2, c.color2) << c.colours;
+        EXPECT_EQ(cell->kind, c.kind) << c.colors;
+        EXPECT_EQ(cell->color2, c.color2) << c.colors;
     }
 }
 
@@ -320,19 +320,19 @@ TEST_F(CellGeneratorTest, RefillPassesMovesLeftToTheBagsAndHatchingUsesTheMainBa
     }
 }
 
-TEST_F(CellGeneratorTest, SecondColourNeverEqualsTheFirstOverManyRefills) {
+TEST_F(CellGeneratorTest, SecondColorNeverEqualsTheFirstOverManyRefills) {
     RandomSource::seed(2024);
     for (const char* weights : {"", "2:1:3:1:1:4"}) {
-        for (int colours = 3; colours <= 6; ++colours) {
+        for (int colors = 3; colors <= 6; ++colors) {
             CellGenerator gen(PF::create_key("radio_color2", 1) +
                                   PF::create_key("color_weight", weights),
-                              colours);
+                              colors);
             for (int i = 0; i < 2000; ++i) {
-                auto cell = gen.of_create_cell_by_new(colours, 25, false, false);
+                auto cell = gen.of_create_cell_by_new(colors, 25, false, false);
                 ASSERT_GE(cell->kind, 0);
-                ASSERT_LT(cell->kind, colours);
+                ASSERT_LT(cell->kind, colors);
                 ASSERT_GE(cell->color2, 0);
-                ASSERT_NE(cell->color2, cell->kind) << colours << " " << weights;
+                ASSERT_NE(cell->color2, cell->kind) << colors << " " << weights;
             }
         }
     }

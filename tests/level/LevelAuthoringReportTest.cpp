@@ -96,9 +96,9 @@ TEST_F(LevelAuthoringReportTest, ALevelThatCannotStartIsReportedInvalidAndTheRep
 
 TEST_F(LevelAuthoringReportTest, ThePlayersFilesAndLevelStartFieldsStayAsTheyWere) {
     use_levels({board_level(), board_level(), board_level()});
-    save(BrimoManager::last_started_level_file, "2");
-    save(BrimoManager::last_level_fails_file, "4");
-    save(EventTracker::file_name, "[max_level]2[max_level]\r\n");
+    save(BrimoManager::kLastStartedLevelFile, "2");
+    save(BrimoManager::kLastLevelFailsFile, "4");
+    save(EventTracker::kFileName, "[max_level]2[max_level]\r\n");
     save(g->stage_list->of_get_progress_file(), "1,true,3,900,0,false\n2,true,0,0,0,false\n");
     g->of_load_stage_model("001");
     g->last_started_level = 2;
@@ -125,9 +125,9 @@ TEST_F(LevelAuthoringReportTest, ThePlayersFilesAndLevelStartFieldsStayAsTheyWer
 TEST_F(LevelAuthoringReportTest, FilesThatDidNotExistDoNotExistAfterwards) {
     use_levels({board_level()});
     report_lines();
-    EXPECT_FALSE(has_saved(BrimoManager::last_started_level_file));
-    EXPECT_FALSE(has_saved(BrimoManager::last_level_fails_file));
-    EXPECT_FALSE(has_saved(EventTracker::file_name));
+    EXPECT_FALSE(has_saved(BrimoManager::kLastStartedLevelFile));
+    EXPECT_FALSE(has_saved(BrimoManager::kLastLevelFailsFile));
+    EXPECT_FALSE(has_saved(EventTracker::kFileName));
 }
 
 TEST(LevelAuthoringFeatureList, AnItemIsAddedOnceAndNeverMatchesInsideALongerOne) {

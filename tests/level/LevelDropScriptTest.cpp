@@ -14,8 +14,8 @@ namespace {
 class LevelDropScriptTest : public testsupport::SaveDirTest {
 protected:
     // A 5x5 board of empty squares (no random draws while it loads) with drop scripts.
-    static LevelModel board(const std::string& sections, int colours = 5) {
-        return LevelModel(level(5, 5, colours,
+    static LevelModel board(const std::string& sections, int colors = 5) {
+        return LevelModel(level(5, 5, colors,
                                 rec("map", uniform(5, "11111")) +
                                     rec("symbol", uniform(5, "z,z,z,z,z")) + sections));
     }
@@ -147,7 +147,7 @@ TEST_F(LevelDropScriptTest, LinesFillTheSquaresOfTheirStep) {
                 EXPECT_TRUE(values.empty()) << step;
 }
 
-TEST_F(LevelDropScriptTest, RandomColoursComeFromTheLevelsColourCount) {
+TEST_F(LevelDropScriptTest, RandomColorsComeFromTheLevelsColorCount) {
     RandomSource::script({7, 8, 9, 10});
     LevelModel m = board(rec("new_cell_data", "\r\n0,0,*,*,*,*\r\n"), 4);
     EXPECT_EQ(m.new_cell_data[0][0][0], (std::vector<std::int32_t>{3, 0, 1, 2}));

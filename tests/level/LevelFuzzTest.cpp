@@ -30,8 +30,8 @@ protected:
         ASSERT_LE(m.row_count, LevelModel::kMaxRows);
         ASSERT_GE(m.column_count, LevelModel::kMinColumns);
         ASSERT_LE(m.column_count, LevelModel::kMaxColumns);
-        ASSERT_GE(m.color_count, LevelModel::kMinColours);
-        ASSERT_LE(m.color_count, LevelModel::kMaxColours);
+        ASSERT_GE(m.color_count, LevelModel::kMinColors);
+        ASSERT_LE(m.color_count, LevelModel::kMaxColors);
         const std::size_t rows = m.row_count, cols = m.column_count;
         ASSERT_EQ(m.cells.size(), rows);
         ASSERT_EQ(m.shadow_cells.size(), rows);

@@ -86,7 +86,7 @@ TEST_F(LevelLoaderContentTest, SymbolCodesGiveTheirContent) {
     }
 }
 
-TEST_F(LevelLoaderContentTest, UnknownCodesGiveRandomColours) {
+TEST_F(LevelLoaderContentTest, UnknownCodesGiveRandomColors) {
     for (const std::string cell :
          {"*", "906", "999", "1003", "1150", "150", "899", "1200", "99999999999", "g", "m"}) {
         // "g" and "m" at the top row have no room for their 2x2 stone.
@@ -153,7 +153,7 @@ TEST_F(LevelLoaderContentTest, TimerOverridesToolOnItsSquares) {
     EXPECT_EQ(m.cells[1][1]->timer_skip, 1);
 }
 
-TEST_F(LevelLoaderContentTest, RandomSecondColourNeverEqualsTheSquaresOwn) {
+TEST_F(LevelLoaderContentTest, RandomSecondColorNeverEqualsTheSquaresOwn) {
     const std::string color2 = uniform(5, "*,*,*,*,*");
     for (unsigned seed = 1; seed <= 40; ++seed) {
         RandomSource::seed(seed);
@@ -175,7 +175,7 @@ TEST_F(LevelLoaderContentTest, RandomSecondColourNeverEqualsTheSquaresOwn) {
 
 // A random second colour equal to the square's own colour steps one down, and from colour 0
 // to the last colour of the level.
-TEST_F(LevelLoaderContentTest, RandomSecondColourEqualToTheOwnStepsDown) {
+TEST_F(LevelLoaderContentTest, RandomSecondColorEqualToTheOwnStepsDown) {
     const std::string symbol =
         grid({"z,z,z,z,z", "z,z,z,z,z", "z,z,z,z,z", "z,z,z,z,z", "0,z,2,z,1"});
     const std::string color2 = grid(
@@ -214,7 +214,7 @@ TEST_F(LevelLoaderContentTest, LayerGridsCopyEachCell) {
     EXPECT_EQ(m.cells[1][3]->coin, 2);
 }
 
-TEST_F(LevelLoaderContentTest, RandomColoursCompleteNoMatchWhileAColourRemains) {
+TEST_F(LevelLoaderContentTest, RandomColorsCompleteNoMatchWhileAColorRemains) {
     // Five colours: the eight rules strike at most four, so a colour always remains. Fixed
     // pieces in a pattern make the random squares work against their neighbours.
     std::vector<std::string> lines;

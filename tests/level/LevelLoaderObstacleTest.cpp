@@ -180,18 +180,18 @@ TEST_F(LevelLoaderObstacleTest, CoveringsAreClippedAndNeverStack) {
     EXPECT_EQ(m.cells[2][2]->covered, 0); // five pieces
 }
 
-TEST_F(LevelLoaderObstacleTest, FactoriesChargeBlocksAndColouredStones) {
+TEST_F(LevelLoaderObstacleTest, FactoriesChargeBlocksAndColoredStones) {
     const std::string symbol = grid(
         {"*,*,*,*,*,*", "*,*,*,*,*,*", "a,a,*,*,*,*", "*,*,*,*,*,*", "g,*,*,*,*,*", "*,*,*,*,*,*"});
     const std::string factory = grid({"ZZZZZZ", "ZZZZZZ", "ZZZZZZ", "ZZZZZZ", "Z28ZZZ", "3-zZZZ"});
     const std::string charge = grid({"ZZZZZZ", "ZZZZZZ", "ZZZZZZ", "ZZZZZZ", "ZZZZZZ", "ZZZ012"});
     const std::string tools = grid({"000000", "000000", "000000", "000000", "000000", "000129"});
-    const std::string stone_colour =
+    const std::string stone_color =
         grid({"ZZZZZZ", "ZZZZZZ", "4ZZZZZ", "zZZZZZ", "ZZZZZZ", "ZZZZZZ"});
     LevelModel m(level(6, 6, 5,
                        rec("map", uniform(6, "111111")) + rec("symbol", symbol) +
                            rec("factory_symbol", factory) + rec("charge_need_color", charge) +
-                           rec("charge_tool", tools) + rec("stone_0_color", stone_colour),
+                           rec("charge_tool", tools) + rec("stone_0_color", stone_color),
                        rec("charge_screen_tool_need", "500")));
     const BoardCell& factory0 = *m.cells[0][0];
     EXPECT_EQ(factory0.sub_kind, 30);

@@ -4,6 +4,8 @@
 #include "level/LevelTargets.h"
 #include "level/LevelTestText.h"
 #include "platform/runtime/FileUtils.h"
+#include "support/BoardFixture.h"
+#include "support/Squares.h"
 
 #include <gtest/gtest.h>
 
@@ -27,17 +29,13 @@ protected:
     void TearDown() override { plat::FileUtils::get().reset(); }
 
 public: // the board-building lambdas of the case tables reach these
-    Cell& at(int row, int col) { return *model->cells[row][col]; }
+    Cell& at(int row, int col) { return testsupport::cell_at(*model, row, col); }
     Cell& shadow(int row, int col) { return *model->shadow_cells[row][col]; }
     void blocker(int row, int col, int sub_kind, int hp) {
-        at(row, col).kind = Cell::KIND_BLOCKER;
-        at(row, col).sub_kind = sub_kind;
-        at(row, col).hp = hp;
+        testsupport::set_blocker(at(row, col), sub_kind, hp);
     }
     void stone(int row, int col, int type, int layers) {
-        at(row, col).kind = Cell::KIND_STONE;
-        at(row, col).stone_type = type;
-        at(row, col).stone_layers = layers;
+        testsupport::set_stone(at(row, col), type, layers);
     }
 
     std::unique_ptr<LevelModel> model;

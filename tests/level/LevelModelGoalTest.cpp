@@ -1,6 +1,7 @@
 #include "level/LevelModel.h"
 
 #include "support/BoardFixture.h"
+#include "support/Squares.h"
 
 #include "level/LevelTargets.h"
 
@@ -32,21 +33,9 @@ void reach(LevelTargets& targets, Slot goal) {
     targets.of_set(LevelTargets::of_progress_slot(goal), 3);
 }
 
-void blocker(Cell& s, int sub_kind, int hp) {
-    s.kind = Cell::KIND_BLOCKER;
-    s.sub_kind = sub_kind;
-    s.hp = hp;
-}
-
-void stone(Cell& s, int type, int layers) {
-    s.kind = Cell::KIND_STONE;
-    s.stone_type = type;
-    s.stone_layers = layers;
-}
-
-Cell& at(LevelModel& m, int row, int col) {
-    return *m.cells[row][col];
-}
+using testsupport::cell_at;
+using testsupport::set_blocker;
+using testsupport::set_stone;
 
 const GoalCase kGoalCases[] = {
     // Squares that never count, checked before any goal.
@@ -54,7 +43,7 @@ const GoalCase kGoalCases[] = {
      [](LevelModel& m, Cell& s, LevelTargets& t) {
          open(t, Slot::target_s12);
          s.kind = Cell::KIND_GOODS_12;
-         at(m, 2, 1).kind = Cell::KIND_GOODS_12;
+         cell_at(m, 2, 1).kind = Cell::KIND_GOODS_12;
      },
      false},
     {"empty square with footcloth and no jelly",
@@ -74,7 +63,7 @@ const GoalCase kGoalCases[] = {
     {"ghost over jelly",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, Slot::target_jelly);
-         stone(s, Cell::STONE_GHOST, 1);
+         set_stone(s, Cell::STONE_GHOST, 1);
          s.jelly = 1;
      },
      false},
@@ -88,28 +77,28 @@ const GoalCase kGoalCases[] = {
     {"mushroom at one hit point over jelly",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, Slot::target_jelly);
-         blocker(s, Cell::BLOCKER_MUSHROOM, 1);
+         set_blocker(s, Cell::BLOCKER_MUSHROOM, 1);
          s.jelly = 1;
      },
      false},
     {"mushroom at two hit points over jelly",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, Slot::target_jelly);
-         blocker(s, Cell::BLOCKER_MUSHROOM, 2);
+         set_blocker(s, Cell::BLOCKER_MUSHROOM, 2);
          s.jelly = 1;
      },
      true},
     {"unarmed lotus over jelly",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, Slot::target_jelly);
-         blocker(s, Cell::BLOCKER_LOTUS, 2);
+         set_blocker(s, Cell::BLOCKER_LOTUS, 2);
          s.jelly = 1;
      },
      false},
     {"armed lotus over jelly",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, Slot::target_jelly);
-         blocker(s, Cell::BLOCKER_LOTUS, 2);
+         set_blocker(s, Cell::BLOCKER_LOTUS, 2);
          s.lotus_hit = 1;
          s.jelly = 1;
      },
@@ -125,20 +114,20 @@ const GoalCase kGoalCases[] = {
     {"2x2 stone part, its goal open",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, Slot::target_stone_10);
-         blocker(s, 11, 2);
+         set_blocker(s, 11, 2);
      },
      true},
     {"2x2 big stone part, its goal open",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, Slot::target_stone_20);
-         blocker(s, 22, 2);
+         set_blocker(s, 22, 2);
      },
      true},
     {"2x2 stone part at one hit point over jelly",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, Slot::target_stone_10);
          open(t, Slot::target_jelly);
-         blocker(s, 10, 1);
+         set_blocker(s, 10, 1);
          s.jelly = 1;
      },
      false},
@@ -146,7 +135,7 @@ const GoalCase kGoalCases[] = {
      [](LevelModel&, Cell& s, LevelTargets& t) {
          reach(t, Slot::target_stone_10);
          open(t, Slot::target_jelly);
-         blocker(s, 10, 2);
+         set_blocker(s, 10, 2);
          s.jelly = 1;
      },
      true},
@@ -178,7 +167,7 @@ const GoalCase kGoalCases[] = {
     {"factory of the goal colour",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, slot_after(Slot::target_s0, 2));
-         blocker(s, Cell::BLOCKER_FACTORY, 2);
+         set_blocker(s, Cell::BLOCKER_FACTORY, 2);
          s.obstacle_color = 2;
      },
      true},
@@ -187,29 +176,29 @@ const GoalCase kGoalCases[] = {
      [](LevelModel& m, Cell& s, LevelTargets& t) {
          open(t, Slot::target_s12);
          s.kind = 1;
-         at(m, 3, 1).kind = Cell::KIND_GOODS_12;
+         cell_at(m, 3, 1).kind = Cell::KIND_GOODS_12;
      },
      true},
     {"goods above a floor wall",
      [](LevelModel& m, Cell& s, LevelTargets& t) {
          open(t, Slot::target_s12);
          s.kind = 1;
-         at(m, 2, 1).bar_down = 1;
-         at(m, 3, 1).kind = Cell::KIND_GOODS_12;
+         cell_at(m, 2, 1).bar_down = 1;
+         cell_at(m, 3, 1).kind = Cell::KIND_GOODS_12;
      },
      false},
     {"goods above a square out of play",
      [](LevelModel& m, Cell& s, LevelTargets& t) {
          open(t, Slot::target_s13);
          s.kind = 1;
-         at(m, 2, 1).map = 0;
-         at(m, 3, 1).kind = Cell::KIND_GOODS_13;
+         cell_at(m, 2, 1).map = 0;
+         cell_at(m, 3, 1).kind = Cell::KIND_GOODS_13;
      },
      false},
     {"goods above an empty square",
      [](LevelModel& m, Cell&, LevelTargets& t) {
          open(t, Slot::target_s12);
-         at(m, 3, 1).kind = Cell::KIND_GOODS_12;
+         cell_at(m, 3, 1).kind = Cell::KIND_GOODS_12;
      },
      false},
     {"goods under moving oil",
@@ -224,7 +213,7 @@ const GoalCase kGoalCases[] = {
          open(t, Slot::target_s12);
          s.kind = 1;
          s.from = {GridPos(0, 3), GridPos(9, 9)};
-         at(m, 0, 3).kind = Cell::KIND_GOODS_12;
+         cell_at(m, 0, 3).kind = Cell::KIND_GOODS_12;
      },
      true},
     // Specials, blockers, stones, layers.
@@ -252,61 +241,61 @@ const GoalCase kGoalCases[] = {
     {"stone",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, Slot::target_stone_0);
-         blocker(s, Cell::BLOCKER_STONE, 1);
+         set_blocker(s, Cell::BLOCKER_STONE, 1);
      },
      true},
     {"oil stone",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, Slot::target_stone_1);
-         blocker(s, Cell::BLOCKER_OIL_STONE, 1);
+         set_blocker(s, Cell::BLOCKER_OIL_STONE, 1);
      },
      true},
     {"hardstone",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, Slot::target_hardstone1);
-         blocker(s, Cell::BLOCKER_HARDSTONE, 3);
+         set_blocker(s, Cell::BLOCKER_HARDSTONE, 3);
      },
      true},
     {"firefly",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, Slot::target_firefly);
-         blocker(s, Cell::BLOCKER_FIREFLY, 5);
+         set_blocker(s, Cell::BLOCKER_FIREFLY, 5);
      },
      true},
     {"stone of the wrong goal",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, Slot::target_stone_1);
-         blocker(s, Cell::BLOCKER_STONE, 1);
+         set_blocker(s, Cell::BLOCKER_STONE, 1);
      },
      false},
     {"move stone",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, Slot::target_movestone);
-         stone(s, Cell::STONE_MOVE, 2);
+         set_stone(s, Cell::STONE_MOVE, 2);
      },
      true},
     {"move static stone",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, Slot::target_move_static_stone);
-         stone(s, Cell::STONE_MOVE_STATIC, 1);
+         set_stone(s, Cell::STONE_MOVE_STATIC, 1);
      },
      true},
     {"hard move stone",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, Slot::target_hard_move_stone);
-         stone(s, Cell::STONE_HARD_MOVE, 1);
+         set_stone(s, Cell::STONE_HARD_MOVE, 1);
      },
      true},
     {"bottle with one layer",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, Slot::target_bottle);
-         stone(s, Cell::STONE_BOTTLE, 1);
+         set_stone(s, Cell::STONE_BOTTLE, 1);
      },
      true},
     {"bottle with two layers",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, Slot::target_bottle);
-         stone(s, Cell::STONE_BOTTLE, 2);
+         set_stone(s, Cell::STONE_BOTTLE, 2);
      },
      false},
     {"chocolate",
@@ -361,21 +350,21 @@ const GoalCase kGoalCases[] = {
     {"bigstone part off its anchor",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, slot_after(Slot::target_bigstone_type1, 1));
-         blocker(s, Cell::BLOCKER_BIGSTONE, 4);
+         set_blocker(s, Cell::BLOCKER_BIGSTONE, 4);
          s.bigstone_type = 2;
      },
      true, TOOL_FISH},
     {"bigstone part off its anchor, fish carrying a line",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, slot_after(Slot::target_bigstone_type1, 1));
-         blocker(s, Cell::BLOCKER_BIGSTONE, 4);
+         set_blocker(s, Cell::BLOCKER_BIGSTONE, 4);
          s.bigstone_type = 2;
      },
      false, TOOL_FISH_LINE},
     {"bigstone anchor, fish carrying a bomb",
      [](LevelModel&, Cell& s, LevelTargets& t) {
          open(t, slot_after(Slot::target_bigstone_type1, 1));
-         blocker(s, Cell::BLOCKER_BIGSTONE, 4);
+         set_blocker(s, Cell::BLOCKER_BIGSTONE, 4);
          s.bigstone_type = 2;
          s.bigstone_anchor = 1;
      },
@@ -386,7 +375,7 @@ const GoalCase kGoalCases[] = {
          open(t, Slot::target_bear);
          s.jelly = 1;
          s.bear_origin = GridPos(0, 0);
-         at(m, 0, 0).bear_anchor = 1;
+         cell_at(m, 0, 0).bear_anchor = 1;
      },
      true},
     {"jelly under a bear, fish carrying a bomb off any big stone",
@@ -394,7 +383,7 @@ const GoalCase kGoalCases[] = {
          open(t, Slot::target_bear);
          s.jelly = 1;
          s.bear_origin = GridPos(0, 0);
-         at(m, 0, 0).bear_anchor = 1;
+         cell_at(m, 0, 0).bear_anchor = 1;
      },
      true, TOOL_FISH_BOMB},
     {"jelly under a bear whose anchor is gone",
@@ -425,7 +414,7 @@ TEST_P(GoalTest, DecidesByTheFirstRuleThatApplies) {
     auto model = testsupport::make_board({". . . .", ". . . .", ". . . .", ". . . .", ". . . ."});
     LevelTargets targets("");
     model->targets = &targets;
-    Cell& square = at(*model, 1, 1);
+    Cell& square = cell_at(*model, 1, 1);
     c.setup(*model, square, targets);
     EXPECT_EQ(model->of_is_target_area(1, 1, square, c.kind, c.with_footcloth), c.expected);
 }
@@ -455,8 +444,8 @@ TEST(GoalTestOffTheBoard, GoodsWalkStaysOnTheBoard) {
 
 TEST(GoalTestWithoutTargets, NoSquareIsAGoal) {
     auto model = testsupport::make_board({"0 0 0", "0 0 0", "0 0 0", "0 0 0"});
-    at(*model, 0, 0).jelly = 1;
-    EXPECT_FALSE(model->of_is_target_area(0, 0, at(*model, 0, 0), 0, true));
+    cell_at(*model, 0, 0).jelly = 1;
+    EXPECT_FALSE(model->of_is_target_area(0, 0, cell_at(*model, 0, 0), 0, true));
 }
 
 } // namespace

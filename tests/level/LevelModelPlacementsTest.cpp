@@ -47,14 +47,14 @@ protected:
     // The colour drawn at (2,2) with the given scripted draws; checks that all were used.
     static int draw(const LevelModel& m, const std::vector<int>& draws) {
         RandomSource::script(draws);
-        int colour = m.of_get_rand_symbol(2, 2);
+        int color = m.of_get_rand_symbol(2, 2);
         EXPECT_FALSE(RandomSource::is_scripted());
         RandomSource::clear_script();
-        return colour;
+        return color;
     }
 };
 
-TEST_F(LevelModelPlacementsTest, EachRuleStrikesTheColourThatWouldMatch) {
+TEST_F(LevelModelPlacementsTest, EachRuleStrikesTheColorThatWouldMatch) {
     const std::vector<std::vector<GridPos>> patterns = {
         {{0, -1}, {0, 1}},
         {{0, -1}, {0, -2}},
@@ -87,7 +87,7 @@ TEST_F(LevelModelPlacementsTest, NeighboursThatMakeNoMatchStrikeNothing) {
     EXPECT_EQ(draw(stones, {1, 0}), 0);
 }
 
-TEST_F(LevelModelPlacementsTest, TwoColoursStruckLeaveTheThirdAfterTwoDraws) {
+TEST_F(LevelModelPlacementsTest, TwoColorsStruckLeaveTheThirdAfterTwoDraws) {
     Pieces pieces = around({{0, -1}, {0, -2}}, "0");
     pieces[GridPos(1, 2)] = pieces[GridPos(0, 2)] = "1";
     LevelModel m = board(pieces);
@@ -95,7 +95,7 @@ TEST_F(LevelModelPlacementsTest, TwoColoursStruckLeaveTheThirdAfterTwoDraws) {
         EXPECT_EQ(draw(m, {0, second}), 2);
 }
 
-TEST_F(LevelModelPlacementsTest, EveryColourStruckFallsBackToTheFirstDraw) {
+TEST_F(LevelModelPlacementsTest, EveryColorStruckFallsBackToTheFirstDraw) {
     Pieces pieces = around({{0, -1}, {0, -2}}, "0");
     pieces[GridPos(1, 2)] = pieces[GridPos(0, 2)] = "1";
     pieces[GridPos(2, 3)] = pieces[GridPos(2, 4)] = "2";

@@ -1,6 +1,7 @@
 #include "level/LevelModel.h"
 
 #include "support/BoardFixture.h"
+#include "support/Squares.h"
 
 #include "board/rules/HitKind.h"
 #include "core/RandomSource.h"
@@ -16,9 +17,7 @@ namespace {
 using Cell = BoardCell;
 using Positions = std::vector<GridPos>;
 
-Cell& at(LevelModel& m, int row, int col) {
-    return *m.cells[row][col];
-}
+using testsupport::cell_at;
 
 // One more scripted value than the call should use: the test checks it is still there.
 constexpr int kSentinel = 977;
@@ -37,7 +36,7 @@ void expect_sentinel_left() {
 
 class PlacementsTest : public testsupport::ScriptedRandomTest {};
 
-TEST_F(PlacementsTest, RandomColourWithoutColoursDrawsNothing) {
+TEST_F(PlacementsTest, RandomColorWithoutColorsDrawsNothing) {
     auto model =
         testsupport::make_board({". . . . .", ". . . . .", "0 0 . 1 1", ". . . . .", ". . . . ."});
     model->color_count = 0;
@@ -46,7 +45,7 @@ TEST_F(PlacementsTest, RandomColourWithoutColoursDrawsNothing) {
     expect_sentinel_left();
 }
 
-TEST_F(PlacementsTest, RandomColourDrawsTwiceWhileAColourRemainsAndOnceWhenNoneDoes) {
+TEST_F(PlacementsTest, RandomColorDrawsTwiceWhileAColorRemainsAndOnceWhenNoneDoes) {
     // Colour 0 struck by the pair on the left, 1 by the pair below: 2 is left.
     auto model =
         testsupport::make_board({". . . . .", ". . . . .", "0 0 . . .", ". . 1 . .", ". . 1 . ."});
@@ -54,7 +53,7 @@ TEST_F(PlacementsTest, RandomColourDrawsTwiceWhileAColourRemainsAndOnceWhenNoneD
     EXPECT_EQ(model->of_get_rand_symbol(2, 2), 2);
     expect_sentinel_left();
     // Colour 2 struck too, by the pair on the right: the first draw is the colour.
-    at(*model, 2, 3).kind = at(*model, 2, 4).kind = 2;
+    cell_at(*model, 2, 3).kind = cell_at(*model, 2, 4).kind = 2;
     RandomSource::script({4, kSentinel});
     EXPECT_EQ(model->of_get_rand_symbol(2, 2), 1);
     expect_sentinel_left();
@@ -62,11 +61,11 @@ TEST_F(PlacementsTest, RandomColourDrawsTwiceWhileAColourRemainsAndOnceWhenNoneD
 
 TEST_F(PlacementsTest, WindSourcesAreBrokenWindsOfAgeFiveOnThenIntactWinds) {
     auto model = testsupport::make_board({"1 1 1", "1 1 1", "1 1 1", "1 1 1"});
-    at(*model, 2, 1).wind = 2;
-    at(*model, 0, 2).wind = 2;
-    at(*model, 1, 1).wind = 1;
-    at(*model, 3, 0).wind = 2;
-    at(*model, 3, 0).map = 0;
+    cell_at(*model, 2, 1).wind = 2;
+    cell_at(*model, 0, 2).wind = 2;
+    cell_at(*model, 1, 1).wind = 1;
+    cell_at(*model, 3, 0).wind = 2;
+    cell_at(*model, 3, 0).map = 0;
     model->wind_list = {5, 0, 9, 4};
     EXPECT_EQ(model->of_get_wind_cells(),
               (Positions{GridPos(), GridPos(), GridPos(0, 2), GridPos(2, 1)}));
@@ -76,16 +75,16 @@ TEST_F(PlacementsTest, WindSourcesAreBrokenWindsOfAgeFiveOnThenIntactWinds) {
 
 TEST_F(PlacementsTest, WindTargetsAvoidWindsAnd2x2StonesButNotBigStones) {
     auto model = testsupport::make_board({"# 1 1", "1 1 1", "1 1 1", "1 1 1"});
-    at(*model, 0, 0).wind = 2;
-    at(*model, 0, 1).wind = 1;
+    cell_at(*model, 0, 0).wind = 2;
+    cell_at(*model, 0, 1).wind = 1;
     for (int sub = Cell::BLOCKER_STONE4_FIRST; sub <= Cell::BLOCKER_STONE4_LAST; ++sub) {
-        Cell& part = at(*model, 1 + (sub - 10) / 3, (sub - 10) % 3);
+        Cell& part = cell_at(*model, 1 + (sub - 10) / 3, (sub - 10) % 3);
         part.kind = Cell::KIND_BLOCKER;
         part.sub_kind = sub;
         part.hp = sub == 10 ? 0 : 2; // spent or not, a 2x2 stone part takes no wind
     }
     for (int sub : {20, 23}) {
-        Cell& part = at(*model, 2, sub == 20 ? 1 : 2);
+        Cell& part = cell_at(*model, 2, sub == 20 ? 1 : 2);
         part.kind = Cell::KIND_BLOCKER;
         part.sub_kind = sub;
         part.hp = 3;
@@ -104,16 +103,17 @@ TEST_F(PlacementsTest, StoneSquareArmsTheFirstGroupAtItsLastHitPoint) {
     auto group = [&](int row, int col, int first, std::vector<int> hp) {
         const GridPos parts[] = {{row, col}, {row + 1, col}, {row + 1, col + 1}, {row, col + 1}};
         for (int i = 0; i < 4; ++i) {
-            Cell& s = at(*model, parts[i].row, parts[i].col);
+            Cell& s = cell_at(*model, parts[i].row, parts[i].col);
             s.kind = Cell::KIND_BLOCKER;
             s.sub_kind = first + i;
             s.hp = hp[static_cast<std::size_t>(i)];
         }
     };
     auto armed = [&](int row, int col) {
-        return at(*model, row, col).final_hit_armed + at(*model, row + 1, col).final_hit_armed +
-               at(*model, row + 1, col + 1).final_hit_armed +
-               at(*model, row, col + 1).final_hit_armed;
+        return cell_at(*model, row, col).final_hit_armed +
+               cell_at(*model, row + 1, col).final_hit_armed +
+               cell_at(*model, row + 1, col + 1).final_hit_armed +
+               cell_at(*model, row, col + 1).final_hit_armed;
     };
     group(0, 0, 10, {1, 1, 2, 1});
     group(0, 2, 20, {1, 1, 1, 1});
@@ -131,20 +131,20 @@ TEST_F(PlacementsTest, MushroomGroupWaitsForEveryMushroomAtOneHitPoint) {
     auto model = testsupport::make_board({"1 1 1", "1 1 1", "1 1 1", "1 1 1"});
     EXPECT_FALSE(model->do_clear_mushroom_group()); // no mushroom
     for (const GridPos& p : {GridPos(0, 0), GridPos(2, 1), GridPos(3, 2)}) {
-        Cell& s = at(*model, p.row, p.col);
+        Cell& s = cell_at(*model, p.row, p.col);
         s.kind = Cell::KIND_BLOCKER;
         s.sub_kind = Cell::BLOCKER_MUSHROOM;
         s.hp = 1;
     }
-    at(*model, 2, 1).hp = 2;
+    cell_at(*model, 2, 1).hp = 2;
     EXPECT_FALSE(model->do_clear_mushroom_group());
-    EXPECT_EQ(at(*model, 0, 0).final_hit_armed, 0);
+    EXPECT_EQ(cell_at(*model, 0, 0).final_hit_armed, 0);
     EXPECT_TRUE(model->clear_records[0][0].hits.empty());
 
-    at(*model, 2, 1).hp = 1;
+    cell_at(*model, 2, 1).hp = 1;
     EXPECT_TRUE(model->do_clear_mushroom_group());
     for (const GridPos& p : {GridPos(0, 0), GridPos(2, 1), GridPos(3, 2)}) {
-        EXPECT_EQ(at(*model, p.row, p.col).final_hit_armed, 1);
+        EXPECT_EQ(cell_at(*model, p.row, p.col).final_hit_armed, 1);
         EXPECT_EQ(model->clear_records[p.row][p.col].hits,
                   (std::vector<std::int32_t>{HIT_MUSHROOM_GROUP}));
     }
@@ -153,20 +153,20 @@ TEST_F(PlacementsTest, MushroomGroupWaitsForEveryMushroomAtOneHitPoint) {
 
 TEST_F(PlacementsTest, PerMoveCountersOfSpawnersAndLotuses) {
     auto model = testsupport::make_board({". . .", ". . .", ". . .", ". . ."});
-    Cell& sequence = at(*model, 3, 0);
+    Cell& sequence = cell_at(*model, 3, 0);
     sequence.is_new = 1;
     sequence.new_sequence = 1;
-    Cell& random = at(*model, 3, 1);
+    Cell& random = cell_at(*model, 3, 1);
     random.is_new = 1;
-    Cell& off = at(*model, 3, 2);
+    Cell& off = cell_at(*model, 3, 2);
     off.is_new = 1;
     off.new_sequence = 1;
     off.map = 0;
-    Cell& lotus = at(*model, 0, 0);
+    Cell& lotus = cell_at(*model, 0, 0);
     lotus.kind = Cell::KIND_BLOCKER;
     lotus.sub_kind = Cell::BLOCKER_LOTUS;
     lotus.hp = 2;
-    Cell& spent = at(*model, 0, 1);
+    Cell& spent = cell_at(*model, 0, 1);
     spent.kind = Cell::KIND_BLOCKER;
     spent.sub_kind = Cell::BLOCKER_LOTUS;
 
@@ -182,7 +182,7 @@ TEST_F(PlacementsTest, PerMoveCountersOfSpawnersAndLotuses) {
 
 TEST_F(PlacementsTest, RoadPathShiftsWhenEverySquareCanMove) {
     auto model = testsupport::make_board({"1 1 1", "1 1 1", "1 . 1", "1 1 1"});
-    at(*model, 0, 2).lock = 1;
+    cell_at(*model, 0, 2).lock = 1;
     EXPECT_TRUE(model->can_move_path({GridPos(0, 0), GridPos(0, 1)}));
     EXPECT_FALSE(model->can_move_path({GridPos(0, 0)}));
     EXPECT_FALSE(model->can_move_path({}));
@@ -204,13 +204,13 @@ TEST_F(PlacementsTest, BugsAtTheExitTopRowFirst) {
     // in play two rows up.
     auto model = testsupport::make_board({". # # 1 1", ". # 1 1 1", ". . . . .", ". . . . ."});
     model->top_row = 3;
-    bug(at(*model, 3, 0));
-    bug(at(*model, 1, 1));
-    bug(at(*model, 1, 2));
-    bug(at(*model, 2, 3));
-    at(*model, 3, 3).lock = 1;
-    bug(at(*model, 1, 4));
-    Cell& two_layers = at(*model, 0, 0);
+    bug(cell_at(*model, 3, 0));
+    bug(cell_at(*model, 1, 1));
+    bug(cell_at(*model, 1, 2));
+    bug(cell_at(*model, 2, 3));
+    cell_at(*model, 3, 3).lock = 1;
+    bug(cell_at(*model, 1, 4));
+    Cell& two_layers = cell_at(*model, 0, 0);
     bug(two_layers);
     two_layers.stone_layers = 2;
     EXPECT_EQ(model->of_get_bugs_at_exit(),
@@ -220,11 +220,11 @@ TEST_F(PlacementsTest, BugsAtTheExitTopRowFirst) {
 TEST_F(PlacementsTest, BugsAtTheExitUnderATopSquareOfAnotherMap) {
     auto model = testsupport::make_board({". . .", ". . .", ". . .", ". . ."});
     model->top_row = 3;
-    bug(at(*model, 2, 0));
-    at(*model, 3, 0).map = 2; // cannot move: not in play
-    bug(at(*model, 2, 1));
-    at(*model, 3, 1).map = 2;
-    at(*model, 3, 1).kind = 1; // normalisation would empty it; left here it still cannot move
+    bug(cell_at(*model, 2, 0));
+    cell_at(*model, 3, 0).map = 2; // cannot move: not in play
+    bug(cell_at(*model, 2, 1));
+    cell_at(*model, 3, 1).map = 2;
+    cell_at(*model, 3, 1).kind = 1; // normalisation would empty it; left here it still cannot move
     EXPECT_EQ(model->of_get_bugs_at_exit(), (Positions{GridPos(2, 0), GridPos(2, 1)}));
     model->top_row = 1;
     EXPECT_TRUE(model->of_get_bugs_at_exit().empty());
@@ -233,42 +233,42 @@ TEST_F(PlacementsTest, BugsAtTheExitUnderATopSquareOfAnotherMap) {
 TEST_F(PlacementsTest, BugClimbsOneOrTwoRows) {
     auto model = testsupport::make_board({". . . 1", "1 . 1 .", ". . . 1", ". . . ."});
     for (int col = 0; col < 4; ++col)
-        bug(at(*model, 1, col));
-    at(*model, 0, 0).kind = 2; // not a bug
+        bug(cell_at(*model, 1, col));
+    cell_at(*model, 0, 0).kind = 2; // not a bug
     EXPECT_EQ(model->of_get_bug_up_to(1, 0), GridPos(2, 0));
     EXPECT_EQ(model->of_get_bug_up_to(1, 1), GridPos()); // nothing to climb over
     EXPECT_EQ(model->of_get_bug_up_to(1, 2), GridPos(2, 2));
     EXPECT_EQ(model->of_get_bug_up_to(1, 3), GridPos(3, 3)); // two rows up
     EXPECT_EQ(model->of_get_bug_up_to(0, 0), GridPos());
     EXPECT_EQ(model->of_get_bug_up_to(-1, 0), GridPos());
-    bug(at(*model, 3, 0));
+    bug(cell_at(*model, 3, 0));
     EXPECT_EQ(model->of_get_bug_up_to(3, 0), GridPos());
 }
 
 TEST_F(PlacementsTest, ChocolateGrowsOverAPieceWithoutASpecialFirst) {
     auto model = testsupport::make_board({"1 1 1 1", "1 1 1 1", "1 1 1 1", "1 1 1 1"});
-    Cell& chocolate = at(*model, 1, 1);
+    Cell& chocolate = cell_at(*model, 1, 1);
     chocolate.kind = Cell::KIND_CHOCOLATE;
     chocolate.chocolate_layers = 1;
-    at(*model, 1, 2).tool = Cell::SPECIAL_BOMB;
-    at(*model, 2, 1).lock = 1;
-    at(*model, 0, 1).moveoil = 1;
+    cell_at(*model, 1, 2).tool = Cell::SPECIAL_BOMB;
+    cell_at(*model, 2, 1).lock = 1;
+    cell_at(*model, 0, 1).moveoil = 1;
     // Around (1, 1): (1, 2) special, (1, 0) plain, (2, 1) locked, (0, 1) moving oil.
     RandomSource::script({5});
     EXPECT_EQ(model->of_get_chocolate_position(false), GridPos(1, 0));
-    at(*model, 1, 0).tool = Cell::SPECIAL_ROW;
+    cell_at(*model, 1, 0).tool = Cell::SPECIAL_ROW;
     RandomSource::script({1});
     EXPECT_EQ(model->of_get_chocolate_position(false), GridPos(1, 0)); // specials, kept order
-    at(*model, 1, 0).kind = Cell::KIND_BLOCKER;
-    at(*model, 1, 2).kind = Cell::KIND_CHOCOLATE;
+    cell_at(*model, 1, 0).kind = Cell::KIND_BLOCKER;
+    cell_at(*model, 1, 2).kind = Cell::KIND_CHOCOLATE;
     EXPECT_EQ(model->of_get_chocolate_position(false), GridPos());
 }
 
 TEST_F(PlacementsTest, ChocolateSourcesCountOnlyWhenAsked) {
     auto model = testsupport::make_board({"1 1 1 1", "1 1 1 1", "1 # 1 1", "1 1 1 1"});
-    at(*model, 1, 1).map = 5;
+    cell_at(*model, 1, 1).map = 5;
     // Around the source: (1, 2), (1, 0), (2, 1), (0, 1); also (1, 2) twice from a chocolate.
-    Cell& chocolate = at(*model, 1, 3);
+    Cell& chocolate = cell_at(*model, 1, 3);
     chocolate.kind = Cell::KIND_CHOCOLATE;
     chocolate.chocolate_layers = 2;
     RandomSource::script({2});
@@ -281,14 +281,14 @@ TEST_F(PlacementsTest, ChocolateSourcesCountOnlyWhenAsked) {
 
 TEST_F(PlacementsTest, ShuffleListIsAPermutationOfTheMovablePieces) {
     auto model = testsupport::make_board({"0 1 2 3", "1 # 2 3", "2 . 1 1", "0 0 0 0"});
-    at(*model, 0, 0).lock = 1;
-    at(*model, 0, 1).tool = Cell::SPECIAL_TIMER_BOMB; // payload above 9
-    at(*model, 0, 2).moveoil = 1;
-    at(*model, 0, 3).tool = Cell::SPECIAL_ADD_MOVES;
-    at(*model, 3, 0).kind = Cell::KIND_SPECIAL;
-    at(*model, 3, 0).tool = Cell::SPECIAL_SAME;
-    at(*model, 3, 1).kind = Cell::KIND_STONE; // kind above 8
-    at(*model, 3, 1).stone_layers = 1;
+    cell_at(*model, 0, 0).lock = 1;
+    cell_at(*model, 0, 1).tool = Cell::SPECIAL_TIMER_BOMB; // payload above 9
+    cell_at(*model, 0, 2).moveoil = 1;
+    cell_at(*model, 0, 3).tool = Cell::SPECIAL_ADD_MOVES;
+    cell_at(*model, 3, 0).kind = Cell::KIND_SPECIAL;
+    cell_at(*model, 3, 0).tool = Cell::SPECIAL_SAME;
+    cell_at(*model, 3, 1).kind = Cell::KIND_STONE; // kind above 8
+    cell_at(*model, 3, 1).stone_layers = 1;
     const Positions movable{GridPos(0, 3), GridPos(1, 0), GridPos(1, 2), GridPos(1, 3),
                             GridPos(2, 0), GridPos(2, 2), GridPos(2, 3), GridPos(3, 0),
                             GridPos(3, 2), GridPos(3, 3)};
@@ -352,10 +352,10 @@ TEST_F(PlacementsTest, SpecialSquarePickersDrawWithoutRepeats) {
         // Row 3: two empty squares and one out of play; row 2: a special, a plain piece, a
         // windy square; row 1 plain; row 0: plain, locked, plain.
         auto model = testsupport::make_board({". . #", "2 1 3", "2 1 0", "3 1 2"});
-        at(*model, 2, 0).tool = Cell::SPECIAL_FISH;
-        at(*model, 2, 2).wind = 2;
-        at(*model, 1, 2).oil = 1;
-        at(*model, 0, 1).lock = 1;
+        cell_at(*model, 2, 0).tool = Cell::SPECIAL_FISH;
+        cell_at(*model, 2, 2).wind = 2;
+        cell_at(*model, 1, 2).oil = 1;
+        cell_at(*model, 0, 1).lock = 1;
         c.setup(*model);
         const int n = static_cast<int>(c.candidates.size());
         // Always the last candidate: the result is the list backwards.
@@ -374,7 +374,7 @@ TEST_F(PlacementsTest, SpecialSquarePickersDrawWithoutRepeats) {
 
 TEST_F(PlacementsTest, PickerMaskKeepsLaterCallsAway) {
     auto model = testsupport::make_board({". . .", "0 1 2", "1 2 0", "2 0 1"});
-    at(*model, 1, 1).tool = Cell::SPECIAL_ROW;
+    cell_at(*model, 1, 1).tool = Cell::SPECIAL_ROW;
     Matrix<int> mask = PF::create_matrix(4, 3, 0);
     mask[0][0] = 1;
     // Not colour 2, no special, not masked: (0, 1), (0, 2), (1, 0), (1, 2), (2, 0), (2, 1)
@@ -409,61 +409,60 @@ struct FromPointCase {
 };
 
 TEST_F(PlacementsTest, RefillSourceOfThePathFall) {
-    auto blocker = [](Cell& s) {
-        s.kind = Cell::KIND_BLOCKER;
-        s.hp = 1;
-    };
     const FromPointCase cases[] = {
         {"piece above", [](LevelModel&, Matrix<int>&) {}, false, GridPos(1, 1), 1},
         {"portal exit first",
          [](LevelModel& m, Matrix<int>&) {
-             at(m, 0, 1).from = {GridPos(9, 9), GridPos(3, 2)};
+             cell_at(m, 0, 1).from = {GridPos(9, 9), GridPos(3, 2)};
          },
          false, GridPos(3, 2), 1},
         {"portal exit that cannot fall",
          [](LevelModel& m, Matrix<int>&) {
-             at(m, 0, 1).from = {GridPos(3, 2)};
-             at(m, 3, 2).lock = 1;
+             cell_at(m, 0, 1).from = {GridPos(3, 2)};
+             cell_at(m, 3, 2).lock = 1;
          },
          false, GridPos(1, 1), 1},
         {"empty squares are passed over",
          [](LevelModel& m, Matrix<int>&) {
-             at(m, 1, 1).kind = -1;
-             at(m, 2, 1).kind = -1;
+             cell_at(m, 1, 1).kind = -1;
+             cell_at(m, 2, 1).kind = -1;
          },
          false, GridPos(3, 1), 3},
         {"a fixed square ends the scan",
          [&](LevelModel& m, Matrix<int>&) {
-             blocker(at(m, 2, 1));
-             at(m, 1, 1).kind = -1;
+             testsupport::set_blocker(cell_at(m, 2, 1), Cell::BLOCKER_STONE, 1);
+             cell_at(m, 1, 1).kind = -1;
          },
          false, GridPos(), 2},
         {"an empty spawner that will refill ends the scan",
          [](LevelModel& m, Matrix<int>& spawn) {
-             at(m, 1, 1).kind = -1;
-             at(m, 1, 1).is_new = 1;
+             cell_at(m, 1, 1).kind = -1;
+             cell_at(m, 1, 1).is_new = 1;
              spawn[1][1] = 1;
          },
          false, GridPos(), 1},
         {"an empty spawner that will not refill is passed over",
          [](LevelModel& m, Matrix<int>&) {
-             at(m, 1, 1).kind = -1;
-             at(m, 1, 1).is_new = 1;
+             cell_at(m, 1, 1).kind = -1;
+             cell_at(m, 1, 1).is_new = 1;
          },
          false, GridPos(2, 1), 2},
         {"diagonal: left of the fixed square",
-         [&](LevelModel& m, Matrix<int>&) { blocker(at(m, 1, 1)); }, true, GridPos(1, 0), 1},
+         [&](LevelModel& m, Matrix<int>&) {
+             testsupport::set_blocker(cell_at(m, 1, 1), Cell::BLOCKER_STONE, 1);
+         },
+         true, GridPos(1, 0), 1},
         {"diagonal: right when the left cannot move",
          [&](LevelModel& m, Matrix<int>&) {
-             blocker(at(m, 1, 1));
-             at(m, 1, 0).lock = 1;
+             testsupport::set_blocker(cell_at(m, 1, 1), Cell::BLOCKER_STONE, 1);
+             cell_at(m, 1, 0).lock = 1;
          },
          true, GridPos(1, 2), 1},
         {"diagonal: a wall keeps the left piece out",
          [&](LevelModel& m, Matrix<int>&) {
-             blocker(at(m, 1, 1));
-             at(m, 1, 0).bar_down = 1;
-             at(m, 1, 0).bar_right = 1;
+             testsupport::set_blocker(cell_at(m, 1, 1), Cell::BLOCKER_STONE, 1);
+             cell_at(m, 1, 0).bar_down = 1;
+             cell_at(m, 1, 0).bar_right = 1;
          },
          true, GridPos(1, 2), 1},
         {"diagonal: the piece straight above is not taken", [](LevelModel&, Matrix<int>&) {}, true,
@@ -471,8 +470,8 @@ TEST_F(PlacementsTest, RefillSourceOfThePathFall) {
         {"diagonal: rows from the end of the scan down",
          [](LevelModel& m, Matrix<int>&) {
              for (int row = 1; row < 4; ++row)
-                 at(m, row, 1).kind = -1;
-             at(m, 3, 0).kind = -1;
+                 cell_at(m, row, 1).kind = -1;
+             cell_at(m, 3, 0).kind = -1;
          },
          true, GridPos(3, 2), 3},
     };
@@ -489,13 +488,13 @@ TEST_F(PlacementsTest, RefillSourceScanEndsAtTheTopRowUnderAFixedPortalEntry) {
     // Column 1 is empty up to the top row (3); row 4 lies out of play.
     auto model = testsupport::make_board({"# # #", "1 . 1", "1 . 1", "1 . 1", "1 . 1"});
     model->top_row = 3;
-    at(*model, 3, 1).from = {GridPos(3, 0)};
+    cell_at(*model, 3, 1).from = {GridPos(3, 0)};
     const Matrix<int> spawn = PF::create_matrix(5, 3, 0);
     EXPECT_EQ(model->of_get_from_point(0, 1, spawn, false, false), GridPos());
     EXPECT_EQ(model->from_point_steps, 4) << "a movable entry: the scan runs on to row 4";
 
-    at(*model, 3, 0).kind = Cell::KIND_BLOCKER;
-    at(*model, 3, 0).hp = 1;
+    cell_at(*model, 3, 0).kind = Cell::KIND_BLOCKER;
+    cell_at(*model, 3, 0).hp = 1;
     model->from_point_steps = 0;
     EXPECT_EQ(model->of_get_from_point(0, 1, spawn, false, false), GridPos());
     EXPECT_EQ(model->from_point_steps, 3) << "a fixed entry ends it at the top row";
@@ -508,8 +507,8 @@ TEST_F(PlacementsTest, RefillSourceOffTheBoardOrWithAShortSpawnMatrix) {
     auto model = testsupport::make_board({"1 1 1", "1 1 1", "1 1 1", "1 . 1"});
     EXPECT_EQ(model->of_get_from_point(4, 0, {}, false, false), GridPos());
     EXPECT_EQ(model->of_get_from_point(0, -1, {}, true, true), GridPos());
-    at(*model, 1, 1).kind = -1;
-    at(*model, 1, 1).is_new = 1;
+    cell_at(*model, 1, 1).kind = -1;
+    cell_at(*model, 1, 1).is_new = 1;
     EXPECT_EQ(model->of_get_from_point(0, 1, {}, false, false), GridPos(2, 1));
 }
 

@@ -19,17 +19,15 @@ namespace {
 using Cell = BoardCell;
 using Positions = std::vector<GridPos>;
 
-Cell& at(LevelModel& m, int row, int col) {
-    return *m.cells[row][col];
-}
+using testsupport::cell_at;
 
 class BoardQueriesTest : public testsupport::ScriptedRandomTest {};
 
 TEST_F(BoardQueriesTest, SymbolCountLooksUnderCoverings) {
     auto model = testsupport::make_board({"# 0 1", "0 1 1", "2 2 2", "0 0 0"});
-    at(*model, 2, 0).covered = 1; // a 0 over a shadow 1
+    cell_at(*model, 2, 0).covered = 1; // a 0 over a shadow 1
     model->shadow_cells[2][0]->kind = 1;
-    at(*model, 2, 1).covered = 1; // a 1 over a shadow square out of play
+    cell_at(*model, 2, 1).covered = 1; // a 1 over a shadow square out of play
     model->shadow_cells[2][1]->map = 0;
     model->shadow_cells[2][1]->kind = 1;
     EXPECT_EQ(model->of_count_symbol(0), 4);
@@ -48,14 +46,14 @@ struct BearCase {
 TEST_F(BoardQueriesTest, BearIsFreedWhenItsRectangleLiesOnTheBoardWithoutJelly) {
     const BearCase cases[] = {
         {"no jelly left", 1, 1, 2, 2, [](LevelModel&) {}, true},
-        {"jelly inside", 1, 1, 2, 2, [](LevelModel& m) { at(m, 2, 2).jelly = 1; }, false},
+        {"jelly inside", 1, 1, 2, 2, [](LevelModel& m) { cell_at(m, 2, 2).jelly = 1; }, false},
         {"jelly only on a square out of play", 1, 1, 2, 2,
          [](LevelModel& m) {
-             at(m, 2, 2).jelly = 1;
-             at(m, 2, 2).map = 0;
+             cell_at(m, 2, 2).jelly = 1;
+             cell_at(m, 2, 2).map = 0;
          },
          true},
-        {"jelly just outside", 1, 1, 2, 2, [](LevelModel& m) { at(m, 3, 1).jelly = 1; }, true},
+        {"jelly just outside", 1, 1, 2, 2, [](LevelModel& m) { cell_at(m, 3, 1).jelly = 1; }, true},
         {"reaches past the top row", 3, 0, 2, 1, [](LevelModel&) {}, false},
         {"reaches past the right edge", 0, 3, 1, 2, [](LevelModel&) {}, false},
         {"fills the board to its corner", 2, 2, 2, 2, [](LevelModel&) {}, true},
@@ -64,7 +62,7 @@ TEST_F(BoardQueriesTest, BearIsFreedWhenItsRectangleLiesOnTheBoardWithoutJelly) 
     };
     for (const BearCase& c : cases) {
         auto model = testsupport::make_board({". . . .", ". . . .", ". . . .", ". . . ."});
-        Cell& anchor = at(*model, c.row, c.col);
+        Cell& anchor = cell_at(*model, c.row, c.col);
         anchor.bear_anchor = 1;
         anchor.bear_height = c.height;
         anchor.bear_width = c.width;
@@ -75,7 +73,7 @@ TEST_F(BoardQueriesTest, BearIsFreedWhenItsRectangleLiesOnTheBoardWithoutJelly) 
 
 TEST_F(BoardQueriesTest, BearOfAnySizeReachesPastTheBoard) {
     auto model = testsupport::make_board({". . .", ". . .", ". . .", ". . ."});
-    Cell& anchor = at(*model, 2, 1);
+    Cell& anchor = cell_at(*model, 2, 1);
     anchor.bear_anchor = 1;
     anchor.bear_height = std::numeric_limits<std::int32_t>::max();
     anchor.bear_width = 1;
@@ -94,9 +92,9 @@ TEST_F(BoardQueriesTest, BearTestNeedsAnAnchorOnTheBoard) {
 
 TEST_F(BoardQueriesTest, SquareTests) {
     auto model = testsupport::make_board({"# . #", ". . .", "# . .", ". . ."});
-    at(*model, 0, 0).footcloth = 1;
-    at(*model, 2, 2).footcloth = 1;
-    at(*model, 2, 2).map = 0;
+    cell_at(*model, 0, 0).footcloth = 1;
+    cell_at(*model, 2, 2).footcloth = 1;
+    cell_at(*model, 2, 2).map = 0;
     EXPECT_TRUE(model->is_footcolth(0, 0));
     EXPECT_TRUE(model->is_footcolth(2, 2)); // whatever the square's map
     EXPECT_FALSE(model->is_footcolth(0, 1));
@@ -143,9 +141,9 @@ TEST_F(BoardQueriesTest, ToolListTests) {
     EXPECT_FALSE(LevelModel::is_have_tool_need_doing({}, TOOL_ROW_LINE, 0));
     EXPECT_FALSE(LevelModel::is_have_tool_need_doing_same(list));
     for (ToolKind kind : {TOOL_SAME, TOOL_SAME_LINE, TOOL_SAME_BOMB, TOOL_SAME_FISH}) {
-        std::vector<ToolAction> with_colour = list;
-        with_colour.emplace_back(kind);
-        EXPECT_TRUE(LevelModel::is_have_tool_need_doing_same(with_colour)) << kind;
+        std::vector<ToolAction> with_color = list;
+        with_color.emplace_back(kind);
+        EXPECT_TRUE(LevelModel::is_have_tool_need_doing_same(with_color)) << kind;
     }
 }
 
@@ -222,50 +220,50 @@ TEST_F(BoardQueriesTest, SquareListsAreRowMajorSquaresInPlay) {
         {"exploded timer bombs",
          &LevelModel::of_get_timer_bombs_exploded,
          [&](LevelModel& m) {
-             timer(at(m, 2, 0), 0);
-             timer(at(m, 0, 2), 0);
-             timer(at(m, 1, 1), 1);
-             timer(at(m, 3, 0), 0);
-             at(m, 3, 0).map = 0;
+             timer(cell_at(m, 2, 0), 0);
+             timer(cell_at(m, 0, 2), 0);
+             timer(cell_at(m, 1, 1), 1);
+             timer(cell_at(m, 3, 0), 0);
+             cell_at(m, 3, 0).map = 0;
          },
          {GridPos(0, 2), GridPos(2, 0)}},
         {"free specials",
          &LevelModel::of_get_special_cells,
          [](LevelModel& m) {
-             at(m, 0, 0).tool = Cell::SPECIAL_ROW;
-             at(m, 0, 1).tool = Cell::SPECIAL_WHEEL;
-             at(m, 0, 1).kind = Cell::KIND_SPECIAL;
-             at(m, 0, 2).tool = Cell::SPECIAL_ADD_SECONDS;
-             at(m, 1, 0).tool = Cell::SPECIAL_BOMB;
-             at(m, 1, 0).lock = 1;
-             at(m, 1, 1).tool = Cell::SPECIAL_FISH;
-             at(m, 1, 1).oil = 1;
-             at(m, 1, 2).tool = Cell::SPECIAL_COL;
-             at(m, 1, 2).wind = 2;
-             at(m, 2, 0).tool = Cell::SPECIAL_SAME;
-             at(m, 2, 0).kind = Cell::KIND_SPECIAL;
+             cell_at(m, 0, 0).tool = Cell::SPECIAL_ROW;
+             cell_at(m, 0, 1).tool = Cell::SPECIAL_WHEEL;
+             cell_at(m, 0, 1).kind = Cell::KIND_SPECIAL;
+             cell_at(m, 0, 2).tool = Cell::SPECIAL_ADD_SECONDS;
+             cell_at(m, 1, 0).tool = Cell::SPECIAL_BOMB;
+             cell_at(m, 1, 0).lock = 1;
+             cell_at(m, 1, 1).tool = Cell::SPECIAL_FISH;
+             cell_at(m, 1, 1).oil = 1;
+             cell_at(m, 1, 2).tool = Cell::SPECIAL_COL;
+             cell_at(m, 1, 2).wind = 2;
+             cell_at(m, 2, 0).tool = Cell::SPECIAL_SAME;
+             cell_at(m, 2, 0).kind = Cell::KIND_SPECIAL;
          },
          {GridPos(0, 0), GridPos(0, 1), GridPos(2, 0)}},
         {"ghosts",
          &LevelModel::of_get_ghost_cells,
          [&](LevelModel& m) {
-             ghost(at(m, 1, 2), 2);
-             ghost(at(m, 2, 1), 0);
-             ghost(at(m, 3, 1), 1);
+             ghost(cell_at(m, 1, 2), 2);
+             ghost(cell_at(m, 2, 1), 0);
+             ghost(cell_at(m, 3, 1), 1);
          },
          {GridPos(1, 2), GridPos(3, 1)}},
         {"counting timers",
          &LevelModel::of_get_timer_cells,
          [&](LevelModel& m) {
-             timer(at(m, 1, 1), 3);
-             timer(at(m, 2, 2), 0);
-             at(m, 0, 0).kind = Cell::KIND_SPECIAL;
-             at(m, 0, 0).timer = 2;
+             timer(cell_at(m, 1, 1), 3);
+             timer(cell_at(m, 2, 2), 0);
+             cell_at(m, 0, 0).kind = Cell::KIND_SPECIAL;
+             cell_at(m, 0, 0).timer = 2;
          },
          {GridPos(1, 1)}},
         {"colour 0",
          &LevelModel::of_get_color0_cells,
-         [](LevelModel& m) { at(m, 3, 1).map = 0; },
+         [](LevelModel& m) { cell_at(m, 3, 1).map = 0; },
          {GridPos(3, 0)}},
     };
     for (const ListCase& c : cases) {
@@ -299,12 +297,12 @@ TEST_F(FishPickerTest, GoalSquaresComeFirstThenTheOthers) {
 }
 
 TEST_F(FishPickerTest, AskingForMoreThanTheBoardHoldsGivesEveryCandidateOnce) {
-    at(*model, 3, 0).map = 0;
-    at(*model, 3, 1).wind = 2;
-    at(*model, 3, 2).active = 0;
-    at(*model, 2, 3).kind = Cell::KIND_GOODS_12; // goods need moving oil
-    at(*model, 1, 3).kind = Cell::KIND_GOODS_13;
-    at(*model, 1, 3).moveoil = 1;
+    cell_at(*model, 3, 0).map = 0;
+    cell_at(*model, 3, 1).wind = 2;
+    cell_at(*model, 3, 2).active = 0;
+    cell_at(*model, 2, 3).kind = Cell::KIND_GOODS_12; // goods need moving oil
+    cell_at(*model, 1, 3).kind = Cell::KIND_GOODS_13;
+    cell_at(*model, 1, 3).moveoil = 1;
     ToolAction queued(TOOL_FISH_LINE);
     queued.fish_aims = {GridPos(1, 1)};
     model->tool_actions.push_back(queued);
@@ -321,14 +319,14 @@ TEST_F(FishPickerTest, AskingForMoreThanTheBoardHoldsGivesEveryCandidateOnce) {
     EXPECT_TRUE(distinct.count({1, 3}));
     EXPECT_FALSE(distinct.count({1, 1}));
     for (int i = 0; i < 3; ++i) // the three goals come first
-        EXPECT_EQ(at(*model, aims[i].row, aims[i].col).kind, 0);
+        EXPECT_EQ(cell_at(*model, aims[i].row, aims[i].col).kind, 0);
 }
 
 TEST_F(FishPickerTest, TrimsEmptyGoalSquaresFromTheEndDownToTheCount) {
     targets.of_set(TargetSlot::target_jelly, 5);
     for (const GridPos& p : {GridPos(1, 0), GridPos(1, 2), GridPos(2, 2)}) {
-        at(*model, p.row, p.col).kind = -1;
-        at(*model, p.row, p.col).jelly = 1;
+        cell_at(*model, p.row, p.col).kind = -1;
+        cell_at(*model, p.row, p.col).jelly = 1;
     }
     // Goals in order: (0, 0) (0, 3) (1, 0)e (1, 2)e (2, 1) (2, 2)e; asking for 4 drops (2, 2)
     // and (1, 2), keeps (1, 0).
@@ -357,9 +355,9 @@ TEST_F(FishPickerTest, FootclothOfTheSwappedSquaresMakesBareSquaresGoals) {
     bare->targets = &cloth;
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 3; ++col)
-            at(*bare, row, col).footcloth = 1;
-    at(*bare, 2, 1).footcloth = 0;
-    at(*bare, 0, 0).footcloth = 0;
+            cell_at(*bare, row, col).footcloth = 1;
+    cell_at(*bare, 2, 1).footcloth = 0;
+    cell_at(*bare, 0, 0).footcloth = 0;
     // Without footcloth under the fish every square is an "other"; with it (2, 1) is a goal.
     RandomSource::script({0});
     EXPECT_EQ(bare->of_get_fish_positions(GridPos(0, 0), GridPos(0, 0), 1, TOOL_FISH),
@@ -369,7 +367,7 @@ TEST_F(FishPickerTest, FootclothOfTheSwappedSquaresMakesBareSquaresGoals) {
               (Positions{GridPos(2, 1)}));
 }
 
-TEST_F(BoardQueriesTest, LoneColourBombDrawsAmongItsNeighboursColours) {
+TEST_F(BoardQueriesTest, LoneColorBombDrawsAmongItsNeighboursColors) {
     auto model = testsupport::make_board({". . .", ". 2 .", "2 S 2", ". 4 ."});
     // Right, left, up, down: 2, 2, 2, 4.
     RandomSource::script({3, 2});
@@ -385,11 +383,11 @@ TEST_F(BoardQueriesTest, LoneColourBombDrawsAmongItsNeighboursColours) {
     EXPECT_NEAR(static_cast<double>(seen[2]) / draws, 0.75, 0.03);
 }
 
-TEST_F(BoardQueriesTest, LoneColourBombWithoutColouredNeighboursTakesAnyColour) {
+TEST_F(BoardQueriesTest, LoneColorBombWithoutColoredNeighboursTakesAnyColor) {
     // Neighbours of (1, 1): a colour bomb, a wheel, an empty square and a piece out of play.
     auto model = testsupport::make_board({". . .", ". . .", "S . #", ". W ."});
     model->color_count = 4;
-    at(*model, 1, 2).kind = 3;
+    cell_at(*model, 1, 2).kind = 3;
     RandomSource::seed(9);
     std::set<int> seen;
     for (int i = 0; i < 400; ++i)

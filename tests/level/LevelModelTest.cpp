@@ -22,8 +22,8 @@ protected:
 
 TEST_F(LevelModelTest, HeaderBoundsAndDefaults) {
     struct Case {
-        std::string rows, cols, colours, charge, bears;
-        int want_rows, want_cols, want_colours, want_charge;
+        std::string rows, cols, colors, charge, bears;
+        int want_rows, want_cols, want_colors, want_charge;
         std::string want_bears;
     };
     const Case cases[] = {
@@ -36,12 +36,12 @@ TEST_F(LevelModelTest, HeaderBoundsAndDefaults) {
     };
     for (const Case& c : cases) {
         std::string text = rec("row_count", c.rows) + rec("column_count", c.cols) +
-                           rec("color_count", c.colours) + rec("jelly_bear_png_type", c.bears);
+                           rec("color_count", c.colors) + rec("jelly_bear_png_type", c.bears);
         if (!c.charge.empty()) text += rec("charge_screen_tool_need", c.charge);
         LevelModel model(text);
         EXPECT_EQ(model.row_count, c.want_rows) << c.rows;
         EXPECT_EQ(model.column_count, c.want_cols) << c.cols;
-        EXPECT_EQ(model.color_count, c.want_colours) << c.colours;
+        EXPECT_EQ(model.color_count, c.want_colors) << c.colors;
         EXPECT_EQ(model.charge_screen_tool_need, c.want_charge) << c.charge;
         EXPECT_EQ(model.jelly_bear_png_type, c.want_bears) << c.bears;
     }
@@ -82,6 +82,7 @@ TEST_F(LevelModelTest, TextWithOnlyASizeGivesAnEmptyBoardOfItsShape) {
     EXPECT_TRUE(model.roads.empty());
     EXPECT_EQ(model.targets, nullptr);
     EXPECT_EQ(model.same_bomb_type, 0);
+    EXPECT_TRUE(model.pub_auto_match && model.pub_auto_clear);
     ASSERT_NE(model.same_same_action, nullptr);
     EXPECT_EQ(model.same_same_action->kind, TOOL_NONE);
 }

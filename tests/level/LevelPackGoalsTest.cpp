@@ -111,22 +111,22 @@ TEST_F(LevelPackGoalsTest, EveryLevelsGeneratorsMakeValidCells) {
     for (const StageLevelEntry& entry : list.entries) {
         const std::string text = leveltext::played_text(PF::read_asset_string(entry.level_file));
         LevelModel model(text);
-        const int colours = model.color_count;
+        const int colors = model.color_count;
         std::string refill_text = PF::key(text, "radio");
         ASSERT_FALSE(refill_text.empty()) << entry.level_file;
-        CellGenerator refill(refill_text, colours);
-        CellGenerator egg(PF::key(text, "radio_egg"), colours);
-        CellGenerator luck_egg(PF::key(text, "radio_egg_good"), colours);
+        CellGenerator refill(refill_text, colors);
+        CellGenerator egg(PF::key(text, "radio_egg"), colors);
+        CellGenerator luck_egg(PF::key(text, "radio_egg_good"), colors);
         if (!PF::key(refill_text, "color_weight").empty()) {
             EXPECT_FALSE(refill.color_weight.empty()) << entry.level_file << ": weights unread";
         }
         for (int i = 0; i < 300; ++i) {
-            for (const auto& cell : {refill.of_create_cell_by_new(colours, 30 - i % 30, true, true),
-                                     egg.of_create_cell_by_tool_11(colours),
-                                     luck_egg.of_create_cell_by_tool_12(colours)}) {
+            for (const auto& cell : {refill.of_create_cell_by_new(colors, 30 - i % 30, true, true),
+                                     egg.of_create_cell_by_tool_11(colors),
+                                     luck_egg.of_create_cell_by_tool_12(colors)}) {
                 ASSERT_GE(cell->kind, 0) << entry.level_file;
                 if (cell->kind <= BoardCell::KIND_COLOR_LAST) {
-                    ASSERT_LT(cell->kind, colours) << entry.level_file;
+                    ASSERT_LT(cell->kind, colors) << entry.level_file;
                     ASSERT_NE(cell->color2, cell->kind) << entry.level_file;
                 }
             }

@@ -33,7 +33,7 @@ protected:
 // The pack's levels by number: shape, colours, and the feature each one is there to show.
 struct PackLevel {
     int number;
-    int rows, cols, colours;
+    int rows, cols, colors;
     const char* feature;
     std::function<bool(const LevelModel&)> shows;
 };
@@ -149,7 +149,7 @@ TEST_F(LevelPackTest, EveryLevelLoadsWithItsShapeAndFeature) {
         LevelModel model(text);
         EXPECT_EQ(model.row_count, level.rows) << level.number;
         EXPECT_EQ(model.column_count, level.cols) << level.number;
-        EXPECT_EQ(model.color_count, level.colours) << level.number;
+        EXPECT_EQ(model.color_count, level.colors) << level.number;
         EXPECT_GT(count_squares(model, [](const BoardCell& s) { return s.map == 1; }), 0);
         EXPECT_GT(count_squares(model, [](const BoardCell& s) { return s.is_new; }), 0);
         EXPECT_TRUE(level.shows(model)) << level.number << ": " << level.feature;

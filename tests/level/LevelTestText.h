@@ -29,10 +29,10 @@ inline std::string uniform(int rows, const std::string& line) {
 }
 
 // A level text with the given header size and colour count and a "screen" section.
-inline std::string level(int rows, int cols, int colours, const std::string& screen,
+inline std::string level(int rows, int cols, int colors, const std::string& screen,
                          const std::string& extra = "") {
     return rec("row_count", std::to_string(rows)) + rec("column_count", std::to_string(cols)) +
-           rec("color_count", std::to_string(colours)) + rec("screen", "\r\n" + screen) + extra;
+           rec("color_count", std::to_string(colors)) + rec("screen", "\r\n" + screen) + extra;
 }
 
 // The package's level file of that number.

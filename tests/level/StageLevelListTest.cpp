@@ -71,7 +71,7 @@ TEST_F(StageLevelListTest, ModelCountEdgeCases) {
         {"[guan_qia_zong_shu]\r\n3\r\n[guan_qia_zong_shu]", 3},
         {"[guan_qia_zong_shu]-4[guan_qia_zong_shu]", 0},
         {"[guan_qia_zong_shu]abc[guan_qia_zong_shu]", 0},
-        {"[guan_qia_zong_shu]99999999999999999999[guan_qia_zong_shu]", StageLevelList::max_levels},
+        {"[guan_qia_zong_shu]99999999999999999999[guan_qia_zong_shu]", StageLevelList::kMaxLevels},
     };
     for (const auto& c : cases) {
         StageLevelList list("001");

@@ -20,7 +20,7 @@ plat::ScriptedJavaBridge& java() {
 }
 
 std::string day_file(std::int64_t day) {
-    return std::string(DailyState::file_prefix) + std::to_string(day);
+    return std::string(DailyState::kFilePrefix) + std::to_string(day);
 }
 
 // A day's file: goals 1 to 4, levels ended, levels won, boosters used, three-star wins, flag.
@@ -121,7 +121,7 @@ TEST_F(DailyStateTest, TinyScreenUsesOneFixedDayWithoutAskingJava) {
     RandomSource::script({3});
     daily.of_load();
     daily.of_raise(&DailyState::levels_ended);
-    EXPECT_EQ(saved(day_file(BrimoManager::tiny_screen_day)),
+    EXPECT_EQ(saved(day_file(BrimoManager::kTinyScreenDay)),
               day_text({0, 0, 1, 0, 1, 0, 0, 0}, "false"));
     EXPECT_FALSE(has_saved(day_file(kDay)));
 

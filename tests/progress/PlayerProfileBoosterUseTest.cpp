@@ -37,7 +37,7 @@ TEST_F(PlayerProfileBoosterUseTest, NothingLeftSpendsNothingAndSavesNothing) {
     profile.of_get_magic("hammer")->count = 0;
     EXPECT_EQ(profile.of_use_magic("hammer"), 0);
     EXPECT_EQ(count_of("hammer"), 0);
-    EXPECT_FALSE(has_saved(profile_file));
+    EXPECT_FALSE(has_saved(kProfileFile));
     EXPECT_FALSE(has_saved(kGameFile));
     EXPECT_TRUE(uses_tracked().empty());
     EXPECT_EQ(g->tracker->level_tools_used, "");

@@ -16,7 +16,7 @@ namespace testsupport {
 // default epoch.
 class PlayerProfileTest : public GameTest {
 protected:
-    static constexpr const char* profile_file = "_qqq_vvv_kkk_ccc_ddd_0689";
+    static constexpr const char* kProfileFile = "_qqq_vvv_kkk_ccc_ddd_0689";
 
     static std::int64_t now() { return plat::Stage::get().clock().whole_seconds(); }
     // The profile as the next start-up reads it from the saved file.

@@ -46,12 +46,12 @@ TEST_F(PlayerProfileLivesTest, RegenerationAddsOneLifePerIntervalUpToTheMaximum)
 TEST_F(PlayerProfileLivesTest, RegenerationSavesOnlyWhenLivesWereAdded) {
     lives_since(3, 899);
     EXPECT_EQ(profile.of_regenerate_lives(), 0);
-    EXPECT_FALSE(has_saved(profile_file));
+    EXPECT_FALSE(has_saved(kProfileFile));
 
     lives_since(5, 5000);
     EXPECT_EQ(profile.of_regenerate_lives(), 0);
     EXPECT_EQ(profile.life_base_time, now()) << "at the maximum the base follows now";
-    EXPECT_FALSE(has_saved(profile_file)) << "that alone is not saved";
+    EXPECT_FALSE(has_saved(kProfileFile)) << "that alone is not saved";
 
     lives_since(4, 1000);
     EXPECT_EQ(profile.of_regenerate_lives(), 1);
@@ -102,7 +102,7 @@ TEST_F(PlayerProfileLivesTest, LosingALifeRegeneratesFirstAndAlwaysSaves) {
              {3, 0, 0, 3},     // unlimited up to this very second
              {kMin, 0, -1, 0}, // a damaged count at the bottom of the range
          }) {
-        save(profile_file, "");
+        save(kProfileFile, "");
         lives_since(c.lives, c.seconds_ago);
         profile.life_unlimited_end_time = now() + c.unlimited_end_from_now;
         EXPECT_EQ(profile.of_lose_life(), 1);

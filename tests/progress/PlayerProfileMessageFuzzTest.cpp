@@ -98,8 +98,8 @@ protected:
     // The files in the writable directory that are not the profile's, the starter pack's
     // marker, a product's count or the tracker's state (the attribution answer saves it).
     std::vector<std::string> stray_files() const {
-        std::set<std::string> allowed = {profile_file, "_qqq_vvv_kkk_ccc_ddd_0671",
-                                         EventTracker::file_name};
+        std::set<std::string> allowed = {kProfileFile, "_qqq_vvv_kkk_ccc_ddd_0671",
+                                         EventTracker::kFileName};
         for (const BuyPoint& row : profile.buy_points)
             allowed.insert(row.sku);
         std::vector<std::string> stray;

@@ -35,27 +35,27 @@ std::string default_file(std::int64_t tiger_time) {
 
 TEST_F(PlayerProfileTest, AShortFileIsAFirstRunThatWritesTheDefaults) {
     for (const std::string& text : {std::string(), std::string(19, 'x')}) {
-        save(profile_file, text);
+        save(kProfileFile, text);
         PlayerProfile first;
         first.of_load();
         EXPECT_EQ(first.tiger_time, now()) << "the wheel is ready one cool-down after the start";
-        EXPECT_EQ(saved(profile_file), default_file(now())) << text.size();
+        EXPECT_EQ(saved(kProfileFile), default_file(now())) << text.size();
     }
 }
 
 TEST_F(PlayerProfileTest, AMissingFileIsAFirstRun) {
     profile.of_load();
-    EXPECT_EQ(saved(profile_file), default_file(now()));
+    EXPECT_EQ(saved(kProfileFile), default_file(now()));
 }
 
 TEST_F(PlayerProfileTest, ALongerFileIsParsedAndAMissingKeyReadsAsZero) {
-    save(profile_file, std::string(20, 'x'));
+    save(kProfileFile, std::string(20, 'x'));
     profile.of_load();
     EXPECT_EQ(profile.money1, 0) << "a 20-character file is no first run";
     EXPECT_EQ(profile.lives, 0);
-    EXPECT_EQ(saved(profile_file), std::string(20, 'x')) << "loading does not save";
+    EXPECT_EQ(saved(kProfileFile), std::string(20, 'x')) << "loading does not save";
 
-    save(profile_file, item("0711", "3"));
+    save(kProfileFile, item("0711", "3"));
     profile.of_load();
     EXPECT_EQ(profile.lives, 3);
     EXPECT_EQ(profile.money1, 0);
@@ -71,7 +71,7 @@ TEST_F(PlayerProfileTest, RoleNamesShorterThanThreeWhenFormattedAreTheFirstRole)
     };
     for (const Case& c : std::vector<Case>{
              {"ab", "role1"}, {"abc", "abc"}, {" r\t2\r\n", "role1"}, {" r o\t3\r\n", "ro3"}}) {
-        save(profile_file, item("0706", c.stored) + item("0719", c.stored));
+        save(kProfileFile, item("0706", c.stored) + item("0719", c.stored));
         profile.of_load();
         EXPECT_EQ(profile.role, c.role) << c.stored;
         EXPECT_EQ(profile.role_2, c.role) << c.stored;
@@ -82,7 +82,7 @@ TEST_F(PlayerProfileTest, RoleNamesShorterThanThreeWhenFormattedAreTheFirstRole)
 // must not cut off the records and booster lines saved after it.
 TEST_F(PlayerProfileTest, ARoleWithANulCharacterNeverCutsTheSaveShort) {
     const std::string damaged = std::string("ro\0le9", 6);
-    save(profile_file, item("0707", "40") + item("0706", damaged) + item("0719", damaged) +
+    save(kProfileFile, item("0707", "40") + item("0706", damaged) + item("0719", damaged) +
                            booster_line("hammer", "7") + booster_line("beforebombbomb", "8"));
     profile.of_load();
     profile.of_save();
@@ -153,7 +153,7 @@ TEST_F(PlayerProfileTest, MoneySpentIsWrittenWithSixSignificantDigits) {
     for (const Case& c : std::vector<Case>{{0, "0"}, {24.98f, "24.98"}, {1234.5678f, "1234.57"}}) {
         profile.money_spent = c.spent;
         profile.of_save();
-        EXPECT_NE(saved(profile_file).find(item("0715", c.written)), std::string::npos)
+        EXPECT_NE(saved(kProfileFile).find(item("0715", c.written)), std::string::npos)
             << c.written;
     }
 }
@@ -165,7 +165,7 @@ TEST_F(PlayerProfileTest, BoostersAreSavedAsOneLineEachAfterTheRecords) {
     const std::string lines = booster_line("hammer", "3") + booster_line("bomb", "1") +
                               booster_line("same", "1") + booster_line("beforelineline", "1") +
                               booster_line("beforesame", "1") + booster_line("beforebombbomb", "1");
-    const std::string text = saved(profile_file);
+    const std::string text = saved(kProfileFile);
     ASSERT_GT(text.size(), lines.size());
     EXPECT_EQ(text.substr(text.size() - lines.size()), lines);
     EXPECT_EQ(text.substr(text.size() - lines.size() - item("0719", "role1").size()),
@@ -190,7 +190,7 @@ TEST_F(PlayerProfileTest, DamagedNumbersReadWithinTheirRange) {
              {"1", "1e400", "-1e400", 1, kFloatMax, std::numeric_limits<std::int64_t>::min()},
              {"2", "-1e400", "1e400", 2, -kFloatMax, kMax},
          }) {
-        save(profile_file,
+        save(kProfileFile,
              item("0707", c.coins) + item("0715", c.spent) + item("0694", c.continued));
         profile.of_load();
         EXPECT_EQ(profile.money1, c.money1) << c.coins;
@@ -202,7 +202,7 @@ TEST_F(PlayerProfileTest, DamagedNumbersReadWithinTheirRange) {
 TEST_F(PlayerProfileTest, ABoosterTagThatIsMissingOrEmptyKeepsTheCount) {
     profile.of_get_magic("same")->count = 4;
     profile.of_get_magic("bomb")->count = 4;
-    save(profile_file, item("0707", "1") + booster_line("hammer", "7") + booster_line("bomb", ""));
+    save(kProfileFile, item("0707", "1") + booster_line("hammer", "7") + booster_line("bomb", ""));
     profile.of_load();
     EXPECT_EQ(count_of("hammer"), 7);
     EXPECT_EQ(count_of("bomb"), 4);

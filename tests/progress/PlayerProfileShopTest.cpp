@@ -81,14 +81,14 @@ TEST_F(PlayerProfileShopTest, CoinsEarnedFromTheOfferwall) {
              {"offerwall99999999999999999999999", 100, kMax},
              {"offerwall10", kMax - 3, kMax},
          }) {
-        save(profile_file, "");
+        save(kProfileFile, "");
         profile.money1 = c.coins_before;
         profile.of_buy_succ(c.message);
         EXPECT_EQ(profile.money1, c.coins_after) << c.message;
         if (c.coins_after != c.coins_before) {
             EXPECT_EQ(reloaded().money1, c.coins_after) << c.message;
         } else {
-            EXPECT_EQ(saved(profile_file), "") << c.message << ": not saved";
+            EXPECT_EQ(saved(kProfileFile), "") << c.message << ": not saved";
         }
         expect_no_purchase(c.message);
     }
@@ -116,7 +116,7 @@ TEST_F(PlayerProfileShopTest, TheRewardedVideosResultArrivesOnlyWhileItPlays) {
         EXPECT_EQ(profile.video_state, c.after) << c.message << " " << int(c.before);
         expect_no_purchase(c.message);
     }
-    EXPECT_FALSE(has_saved(profile_file));
+    EXPECT_FALSE(has_saved(kProfileFile));
 }
 
 TEST_F(PlayerProfileShopTest, NoticesGoToTheirTrackerEntries) {
@@ -150,7 +150,7 @@ TEST_F(PlayerProfileShopTest, NoticesGoToTheirTrackerEntries) {
     EXPECT_EQ(g->tracker->track_token, "tok");
     EXPECT_EQ(g->tracker->creative, "cre");
     expect_no_purchase("attribution");
-    EXPECT_FALSE(has_saved(profile_file));
+    EXPECT_FALSE(has_saved(kProfileFile));
 }
 
 TEST_F(PlayerProfileShopTest, StorePrices) {
@@ -178,7 +178,7 @@ TEST_F(PlayerProfileShopTest, StorePrices) {
             << c.message;
         expect_no_purchase(c.message);
     }
-    EXPECT_FALSE(has_saved(profile_file));
+    EXPECT_FALSE(has_saved(kProfileFile));
 }
 
 TEST_F(PlayerProfileShopTest, TheStarterPack) {
@@ -242,7 +242,7 @@ TEST_F(PlayerProfileShopTest, AFailedPurchase) {
     profile.buy_state = PurchaseState::pending;
     profile.of_buy_fail();
     EXPECT_EQ(profile.buy_state, PurchaseState::failed);
-    EXPECT_FALSE(has_saved(profile_file));
+    EXPECT_FALSE(has_saved(kProfileFile));
 }
 
 } // namespace

@@ -62,7 +62,7 @@ std::map<int, bool> flags(const RewardTaskMap& tasks) {
 
 class TaskRewardBookTest : public testsupport::GameTest {
 protected:
-    void SetUp() override { asset(TaskRewardBook::config_asset, kTable); }
+    void SetUp() override { asset(TaskRewardBook::kConfigAsset, kTable); }
     // A book as the start-up loads it.
     TaskRewardBook& loaded() {
         BrimoManager::of_rebuild_global();
@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(TaskRewardBookTest, TableFillsBothLaddersAndLaterTargetsReplaceEarlierOnes) {
-    asset(TaskRewardBook::config_asset, R"({"star": [
+    asset(TaskRewardBook::kConfigAsset, R"({"star": [
         {"target": 15, "reward_content": "a"}, {"target": 30, "reward_content": "b"},
         {"target": 15, "reward_content": "c"}, {"target": "45", "reward_content": "d"},
         {"target": 60, "reward_content": 7}, {"target": 4294967296, "reward_content": "e"}],
@@ -91,20 +91,20 @@ TEST_F(TaskRewardBookTest, TableThatIsNoTableGivesEmptyLadders) {
     const char* tables[] = {"", "{", "[1, 2]", R"({"star": {"target": 15}, "succ_box": 3})",
                             R"({"star": [{"target": 15}] } trailing)"};
     for (const char* table : tables) {
-        asset(TaskRewardBook::config_asset, table);
+        asset(TaskRewardBook::kConfigAsset, table);
         TaskRewardBook& book = loaded();
         EXPECT_TRUE(book.star_tasks.empty()) << table;
         EXPECT_TRUE(book.succ_box_tasks.empty()) << table;
-        EXPECT_EQ(saved(TaskRewardBook::progress_file),
+        EXPECT_EQ(saved(TaskRewardBook::kProgressFile),
                   "{\n    \"star\": [],\n    \"succ_box\": []\n}")
             << table;
-        std::filesystem::remove(dir_path() + TaskRewardBook::progress_file);
+        std::filesystem::remove(dir_path() + TaskRewardBook::kProgressFile);
     }
 }
 
 TEST_F(TaskRewardBookTest, MissingProgressFileIsCreatedFromTheTable) {
     loaded();
-    EXPECT_EQ(saved(TaskRewardBook::progress_file), kFreshProgress);
+    EXPECT_EQ(saved(TaskRewardBook::kProgressFile), kFreshProgress);
 }
 
 TEST_F(TaskRewardBookTest, ReadingAListStopsAtItsFirstBadElement) {
@@ -122,7 +122,7 @@ TEST_F(TaskRewardBookTest, ReadingAListStopsAtItsFirstBadElement) {
         {R"([30, true])", "an element that is no object"},
     };
     for (const Case& c : cases) {
-        save(TaskRewardBook::progress_file,
+        save(TaskRewardBook::kProgressFile,
              std::string(R"({"star": [{"target": 15, "have_reward": true}, )") + c.bad +
                  R"(, {"target": 45, "have_reward": true}],
                  "succ_box": [{"target": 8, "have_reward": true}]})");
@@ -137,10 +137,10 @@ TEST_F(TaskRewardBookTest, ReadingAListStopsAtItsFirstBadElement) {
 
 TEST_F(TaskRewardBookTest, DamagedProgressFileAppliesNothingAndStaysUntilTheNextSave) {
     const std::string damaged = R"({"star": [{"target": 15, "have_reward": true})";
-    save(TaskRewardBook::progress_file, damaged);
+    save(TaskRewardBook::kProgressFile, damaged);
     TaskRewardBook& book = loaded();
     EXPECT_EQ(flags(book.star_tasks), (std::map<int, bool>{{15, false}, {30, false}, {45, false}}));
-    EXPECT_EQ(saved(TaskRewardBook::progress_file), damaged);
+    EXPECT_EQ(saved(TaskRewardBook::kProgressFile), damaged);
 }
 
 TEST_F(TaskRewardBookTest, OpenStarBoxAndTheLastRewardedTarget) {
@@ -162,7 +162,7 @@ TEST_F(TaskRewardBookTest, OpenStarBoxAndTheLastRewardedTarget) {
 }
 
 TEST_F(TaskRewardBookTest, NoStarTasksCountAsAllRewarded) {
-    asset(TaskRewardBook::config_asset, R"({"succ_box": []})");
+    asset(TaskRewardBook::kConfigAsset, R"({"succ_box": []})");
     const TaskRewardBook& book = loaded();
     const StarTaskInfo info = book.of_is_star_task_finished();
     EXPECT_EQ(info.all_rewarded, 1);
@@ -175,11 +175,11 @@ TEST_F(TaskRewardBookTest, NoStarTasksCountAsAllRewarded) {
 
 TEST_F(TaskRewardBookTest, UnknownStarTargetChangesNothing) {
     TaskRewardBook& book = loaded();
-    save(TaskRewardBook::progress_file, "untouched");
+    save(TaskRewardBook::kProgressFile, "untouched");
     EXPECT_FALSE(book.of_update_star_task_status(16, true));
-    EXPECT_EQ(saved(TaskRewardBook::progress_file), "untouched");
+    EXPECT_EQ(saved(TaskRewardBook::kProgressFile), "untouched");
     book.of_update_succ_box_task_status(4, true);
-    EXPECT_EQ(saved(TaskRewardBook::progress_file), "untouched");
+    EXPECT_EQ(saved(TaskRewardBook::kProgressFile), "untouched");
 }
 
 TEST_F(TaskRewardBookTest, SuccessBoxesOfLevelsWithAndWithoutOne) {
@@ -213,11 +213,11 @@ TEST_F(TaskRewardBookTest, CountersReadTheirFilesAndRaiseThem) {
         void (TaskRewardBook::*raise)();
     };
     const Counter counters[] = {
-        {TaskRewardBook::win_count_file, &TaskRewardBook::win_count,
+        {TaskRewardBook::kWinCountFile, &TaskRewardBook::win_count,
          &TaskRewardBook::of_add_win_count},
-        {TaskRewardBook::video_count_file, &TaskRewardBook::video_count,
+        {TaskRewardBook::kVideoCountFile, &TaskRewardBook::video_count,
          &TaskRewardBook::of_add_video_count},
-        {TaskRewardBook::magic_use_count_file, &TaskRewardBook::magic_use_count,
+        {TaskRewardBook::kMagicUseCountFile, &TaskRewardBook::magic_use_count,
          &TaskRewardBook::of_add_magic_use_count},
     };
     for (const Counter& c : counters) {
@@ -235,10 +235,10 @@ TEST_F(TaskRewardBookTest, CountersReadTheirFilesAndRaiseThem) {
 // The start-up reads the table before the saved flags, so the flags land on the table's tasks,
 // and it reads every counter.
 TEST_F(TaskRewardBookTest, StartUpLoadsTableCountersThenProgress) {
-    save(TaskRewardBook::progress_file, R"({"star": [{"target": 15, "have_reward": true}]})");
-    save(TaskRewardBook::win_count_file, "4");
-    save(TaskRewardBook::video_count_file, "5");
-    save(TaskRewardBook::magic_use_count_file, "6");
+    save(TaskRewardBook::kProgressFile, R"({"star": [{"target": 15, "have_reward": true}]})");
+    save(TaskRewardBook::kWinCountFile, "4");
+    save(TaskRewardBook::kVideoCountFile, "5");
+    save(TaskRewardBook::kMagicUseCountFile, "6");
     BrimoManager::of_rebuild_global();
     g->of_init();
     const TaskRewardBook& book = *g->task_book;

@@ -76,7 +76,7 @@ protected:
     void SetUp() override {
         RandomSource::seed(20240131);
         table = plat::FileUtils::get().read_text(std::string(M3_SOURCE_DIR) + "/assets/" +
-                                                 TaskRewardBook::config_asset);
+                                                 TaskRewardBook::kConfigAsset);
         ASSERT_FALSE(table.empty());
         RewardTaskMap star, boxes;
         TaskRewardJson::of_read_table(table, star, boxes);
@@ -88,8 +88,8 @@ protected:
 
     // Loads the book from the texts as the start-up would and checks what it then holds.
     void load(const std::string& table_text, const std::string& progress_text) {
-        asset(TaskRewardBook::config_asset, table_text);
-        save(TaskRewardBook::progress_file, progress_text);
+        asset(TaskRewardBook::kConfigAsset, table_text);
+        save(TaskRewardBook::kProgressFile, progress_text);
         BrimoManager::of_rebuild_global();
         TaskRewardBook& book = *g->task_book;
         book.of_load();

@@ -1,6 +1,5 @@
 #include "support/BoardFixture.h"
 
-#include "core/BrimoManager.h"
 #include "core/RandomSource.h"
 
 #include <algorithm>
@@ -135,10 +134,6 @@ std::vector<std::string> hit_count_text(const LevelModel& model) {
         for (int col = 0; col < model.column_count; ++col)
             counts[row][col] = static_cast<int>(model.clear_records[row][col].hits.size());
     return grid_text(counts);
-}
-
-void BoardTest::SetUp() {
-    BrimoManager::of_rebuild_global();
 }
 
 void BoardTest::TearDown() {

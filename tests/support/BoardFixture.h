@@ -32,10 +32,9 @@ std::vector<std::string> grid_text(const Matrix<int>& matrix);
 // The hit counts of every record, as grid_text shows them.
 std::vector<std::string> hit_count_text(const LevelModel& model);
 
-// Rule tests: a freshly built game manager (both rule switches on) and no scripted draws left.
+// Rule tests: a model and its rules alone, no game manager; no scripted draws left after.
 class BoardTest : public ::testing::Test {
 protected:
-    void SetUp() override;
     void TearDown() override;
 };
 

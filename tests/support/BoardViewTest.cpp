@@ -21,7 +21,7 @@ void BoardViewTest::load_board_content() {
 }
 
 void BoardViewTest::use_panel(float width, float height) const {
-    asset(LayerGame::layout_file,
+    asset(LayerGame::kLayoutFile,
           R"({"root": {"type": "Layer", "name": "layer_game", "size": [1080, 1920], "children": [
                {"type": "Panel", "name": "panel_game", "position": [40, 420], "size": [)" +
               std::to_string(width) + ", " + std::to_string(height) + R"(]},

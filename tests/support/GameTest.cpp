@@ -17,7 +17,7 @@ void reset_game() {
 }
 
 // Registered at load, so that every harness in the game's tests starts from a fresh game.
-const bool game_reset_registered = [] {
+const bool kGameResetRegistered = [] {
     plat::testkit::Harness::add_reset_hook("game", reset_game);
     return true;
 }();

@@ -7,7 +7,7 @@ namespace testsupport {
 // Things that stand where a saved file should be and cannot be read as one: a directory, a
 // named pipe (reading it would block), a link that points at itself (opening it fails).
 enum class Unreadable { directory, pipe, link_loop };
-inline constexpr Unreadable unreadable_kinds[] = {Unreadable::directory, Unreadable::pipe,
+inline constexpr Unreadable kUnreadableKinds[] = {Unreadable::directory, Unreadable::pipe,
                                                   Unreadable::link_loop};
 
 const char* name_of(Unreadable kind);

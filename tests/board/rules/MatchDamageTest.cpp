@@ -2,6 +2,7 @@
 #include "board/rules/MatchRules.h"
 #include "core/RandomSource.h"
 #include "support/BoardFixture.h"
+#include "support/Squares.h"
 
 #include <functional>
 
@@ -16,20 +17,11 @@ using testsupport::record_at;
 using Lines = std::vector<std::string>;
 using Hits = std::vector<std::int32_t>;
 
-void blocker(BoardCell& cell, int sub_kind, int hp) {
-    cell.kind = BoardCell::KIND_BLOCKER;
-    cell.sub_kind = sub_kind;
-    cell.hp = hp;
-}
-
-void movable_stone(BoardCell& cell, int type, int layers) {
-    cell.kind = BoardCell::KIND_STONE;
-    cell.stone_type = type;
-    cell.stone_layers = layers;
-}
+using testsupport::set_blocker;
+using testsupport::set_stone;
 
 // A colour tool fired from (0, 0) on colour 1.
-ToolAction colour_tool(ToolKind kind) {
+ToolAction color_tool(ToolKind kind) {
     ToolAction action(kind);
     action.pos1 = {0, 0};
     action.target_color = 1;
@@ -46,54 +38,56 @@ struct DamageCase {
 };
 
 const DamageCase kDamageCases[] = {
-    {"ColourlessStone", [](BoardCell& n) { blocker(n, 0, 2); }, {HIT_MATCH}},
-    {"StoneOfTheClearedColour",
+    {"ColorlessStone", [](BoardCell& n) { set_blocker(n, 0, 2); }, {HIT_MATCH}},
+    {"StoneOfTheClearedColor",
      [](BoardCell& n) {
-         blocker(n, 0, 2);
+         set_blocker(n, 0, 2);
          n.obstacle_color = 2;
      },
      {HIT_MATCH}},
-    {"StoneOfAnotherColour",
+    {"StoneOfAnotherColor",
      [](BoardCell& n) {
-         blocker(n, 0, 2);
+         set_blocker(n, 0, 2);
          n.obstacle_color = 3;
      },
      {}},
-    {"OilStone", [](BoardCell& n) { blocker(n, BoardCell::BLOCKER_OIL_STONE, 1); }, {HIT_MATCH}},
-    {"StonePart", [](BoardCell& n) { blocker(n, 11, 2); }, {HIT_MATCH}},
-    {"BigStonePartTakesAStrongHit", [](BoardCell& n) { blocker(n, 21, 3); }, {HIT_STRONG}},
-    {"ChargeBlock", [](BoardCell& n) { blocker(n, BoardCell::BLOCKER_CHARGE, 5); }, {}},
-    {"CoveringPart", [](BoardCell& n) { blocker(n, BoardCell::BLOCKER_COVERING, 1); }, {}},
-    {"HardstoneWithHitPointsLeft", [](BoardCell& n) { blocker(n, 60, 2); }, {}},
-    {"HardstoneAtItsLastHitPoint", [](BoardCell& n) { blocker(n, 60, 1); }, {HIT_MATCH}},
-    {"Factory", [](BoardCell& n) { blocker(n, BoardCell::BLOCKER_FACTORY, 2); }, {HIT_MATCH}},
-    {"Firefly", [](BoardCell& n) { blocker(n, BoardCell::BLOCKER_FIREFLY, 3); }, {HIT_MATCH}},
-    {"Lotus", [](BoardCell& n) { blocker(n, BoardCell::BLOCKER_LOTUS, 1); }, {HIT_MATCH}},
-    {"SpentBlocker", [](BoardCell& n) { blocker(n, 0, 0); }, {}},
-    {"BigstoneWithoutType", [](BoardCell& n) { blocker(n, BoardCell::BLOCKER_BIGSTONE, 1); }, {}},
-    {"MoveStone", [](BoardCell& n) { movable_stone(n, BoardCell::STONE_MOVE, 1); }, {HIT_MATCH}},
+    {"OilStone",
+     [](BoardCell& n) { set_blocker(n, BoardCell::BLOCKER_OIL_STONE, 1); },
+     {HIT_MATCH}},
+    {"StonePart", [](BoardCell& n) { set_blocker(n, 11, 2); }, {HIT_MATCH}},
+    {"BigStonePartTakesAStrongHit", [](BoardCell& n) { set_blocker(n, 21, 3); }, {HIT_STRONG}},
+    {"ChargeBlock", [](BoardCell& n) { set_blocker(n, BoardCell::BLOCKER_CHARGE, 5); }, {}},
+    {"CoveringPart", [](BoardCell& n) { set_blocker(n, BoardCell::BLOCKER_COVERING, 1); }, {}},
+    {"HardstoneWithHitPointsLeft", [](BoardCell& n) { set_blocker(n, 60, 2); }, {}},
+    {"HardstoneAtItsLastHitPoint", [](BoardCell& n) { set_blocker(n, 60, 1); }, {HIT_MATCH}},
+    {"Factory", [](BoardCell& n) { set_blocker(n, BoardCell::BLOCKER_FACTORY, 2); }, {HIT_MATCH}},
+    {"Firefly", [](BoardCell& n) { set_blocker(n, BoardCell::BLOCKER_FIREFLY, 3); }, {HIT_MATCH}},
+    {"Lotus", [](BoardCell& n) { set_blocker(n, BoardCell::BLOCKER_LOTUS, 1); }, {HIT_MATCH}},
+    {"SpentBlocker", [](BoardCell& n) { set_blocker(n, 0, 0); }, {}},
+    {"BigstoneWithoutType",
+     [](BoardCell& n) { set_blocker(n, BoardCell::BLOCKER_BIGSTONE, 1); },
+     {}},
+    {"MoveStone", [](BoardCell& n) { set_stone(n, BoardCell::STONE_MOVE, 1); }, {HIT_MATCH}},
     {"MoveStaticStone",
-     [](BoardCell& n) { movable_stone(n, BoardCell::STONE_MOVE_STATIC, 2); },
+     [](BoardCell& n) { set_stone(n, BoardCell::STONE_MOVE_STATIC, 2); },
      {HIT_MATCH}},
-    {"HardMoveStone", [](BoardCell& n) { movable_stone(n, BoardCell::STONE_HARD_MOVE, 1); }, {}},
-    {"Ghost", [](BoardCell& n) { movable_stone(n, BoardCell::STONE_GHOST, 1); }, {}},
-    {"TwoLayerBottle",
-     [](BoardCell& n) { movable_stone(n, BoardCell::STONE_BOTTLE, 2); },
-     {HIT_MATCH}},
+    {"HardMoveStone", [](BoardCell& n) { set_stone(n, BoardCell::STONE_HARD_MOVE, 1); }, {}},
+    {"Ghost", [](BoardCell& n) { set_stone(n, BoardCell::STONE_GHOST, 1); }, {}},
+    {"TwoLayerBottle", [](BoardCell& n) { set_stone(n, BoardCell::STONE_BOTTLE, 2); }, {HIT_MATCH}},
     {"TwoLayerBottleBesideASpecial",
-     [](BoardCell& n) { movable_stone(n, BoardCell::STONE_BOTTLE, 2); },
+     [](BoardCell& n) { set_stone(n, BoardCell::STONE_BOTTLE, 2); },
      {},
      {HIT_MATCH},
      [](BoardCell& s) { s.tool = BoardCell::SPECIAL_ROW; }},
-    {"OneLayerBottleOfTheClearedColour",
+    {"OneLayerBottleOfTheClearedColor",
      [](BoardCell& n) {
-         movable_stone(n, BoardCell::STONE_BOTTLE, 1);
+         set_stone(n, BoardCell::STONE_BOTTLE, 1);
          n.bottle_color = 2;
      },
      {HIT_MATCH}},
-    {"OneLayerBottleOfAnotherColour",
+    {"OneLayerBottleOfAnotherColor",
      [](BoardCell& n) {
-         movable_stone(n, BoardCell::STONE_BOTTLE, 1);
+         set_stone(n, BoardCell::STONE_BOTTLE, 1);
          n.bottle_color = 3;
      },
      {}},
@@ -110,7 +104,7 @@ const DamageCase kDamageCases[] = {
      },
      {HIT_MATCH}},
     {"PlainPiece", [](BoardCell& n) { n.kind = 4; }, {}},
-    {"StoneNotHitByALine", [](BoardCell& n) { blocker(n, 0, 2); }, {}, {HIT_LINE}},
+    {"StoneNotHitByALine", [](BoardCell& n) { set_blocker(n, 0, 2); }, {}, {HIT_LINE}},
     {"ChocolateHitByALine",
      [](BoardCell& n) {
          n.kind = BoardCell::KIND_CHOCOLATE;
@@ -118,9 +112,9 @@ const DamageCase kDamageCases[] = {
      },
      {HIT_MATCH},
      {HIT_LINE}},
-    {"StoneHitByAColourHit", [](BoardCell& n) { blocker(n, 0, 2); }, {HIT_MATCH}, {HIT_COLOR}},
+    {"StoneHitByAColorHit", [](BoardCell& n) { set_blocker(n, 0, 2); }, {HIT_MATCH}, {HIT_COLOR}},
     {"LockTakesTheHitStoneStaysWhole",
-     [](BoardCell& n) { blocker(n, 0, 2); },
+     [](BoardCell& n) { set_blocker(n, 0, 2); },
      {},
      {HIT_MATCH},
      [](BoardCell& s) { s.lock = 1; }},
@@ -162,10 +156,10 @@ INSTANTIATE_TEST_SUITE_P(Table, Damage, ::testing::ValuesIn(kDamageCases),
 
 using DamageDetails = testsupport::BoardTest;
 
-TEST_F(DamageDetails, FreshBottleTakesTheClearedColour) {
+TEST_F(DamageDetails, FreshBottleTakesTheClearedColor) {
     auto model = make_board({". . .", ". . .", ". . .", "2 . ."});
     BoardCell& bottle = cell_at(*model, 0, 1);
-    movable_stone(bottle, BoardCell::STONE_BOTTLE, 2);
+    set_stone(bottle, BoardCell::STONE_BOTTLE, 2);
     record_at(*model, 0, 0).of_add_hit(HIT_MATCH, 2);
     model->match_rules->do_exp_around_all();
     EXPECT_EQ(bottle.bottle_color, 2);
@@ -178,7 +172,7 @@ TEST_F(DamageDetails, FreshBottleTakesTheClearedColour) {
 TEST_F(DamageDetails, BigstonePartPassesTheHitToItsAnchor) {
     auto model = make_board({". . .", ". . .", ". . .", "2 . ."});
     BoardCell& part = cell_at(*model, 0, 1);
-    blocker(part, BoardCell::BLOCKER_BIGSTONE, 1);
+    set_blocker(part, BoardCell::BLOCKER_BIGSTONE, 1);
     part.bigstone_type = 1;
     part.bigstone_row = 1;
     part.bigstone_col = 2;
@@ -307,7 +301,7 @@ struct SameCase {
 };
 
 const SameCase kSameCases[] = {
-    {"ColourHit", TOOL_SAME, 3, {}, 0, 0, {HIT_COLOR}},
+    {"ColorHit", TOOL_SAME, 3, {}, 0, 0, {HIT_COLOR}},
     {"LinesByDraw", TOOL_SAME_LINE, 0, {1, 0}, BoardCell::SPECIAL_COL, 0, {}},
     {"FishDoubleBlast", TOOL_SAME_FISH, 0, {}, BoardCell::SPECIAL_FISH, 0, {}},
     {"BombsGoneOffForType3",
@@ -329,13 +323,13 @@ const SameCase kSameCases[] = {
 
 class SameTool : public testsupport::BoardTest, public ::testing::WithParamInterface<SameCase> {};
 
-TEST_P(SameTool, HitsOrConvertsEveryTargetOfItsColour) {
+TEST_P(SameTool, HitsOrConvertsEveryTargetOfItsColor) {
     const SameCase& c = GetParam();
     auto model = make_board({". . .", ". . .", ". . .", "S 1 1"});
     model->same_bomb_type = c.same_bomb_type;
     RandomSource::script(c.draws);
 
-    model->match_rules->do_tool_same(colour_tool(c.kind));
+    model->match_rules->do_tool_same(color_tool(c.kind));
 
     const BoardCell& target = cell_at(*model, 0, 1);
     EXPECT_EQ(target.tool, c.tool_after);
@@ -351,10 +345,10 @@ TEST_P(SameTool, HitsOrConvertsEveryTargetOfItsColour) {
 INSTANTIATE_TEST_SUITE_P(Table, SameTool, ::testing::ValuesIn(kSameCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DamageDetails, ColourToLinesDrawsEachTargetInTurn) {
+TEST_F(DamageDetails, ColorToLinesDrawsEachTargetInTurn) {
     auto model = make_board({". . .", ". . .", "1 . .", "S 1 1"});
     RandomSource::script({1, 0, 3});
-    model->match_rules->do_tool_same(colour_tool(TOOL_SAME_LINE));
+    model->match_rules->do_tool_same(color_tool(TOOL_SAME_LINE));
     EXPECT_EQ(cell_at(*model, 0, 1).tool, BoardCell::SPECIAL_COL);
     EXPECT_EQ(cell_at(*model, 0, 2).tool, BoardCell::SPECIAL_ROW);
     EXPECT_EQ(cell_at(*model, 1, 0).tool, BoardCell::SPECIAL_COL);
@@ -365,18 +359,18 @@ TEST_F(DamageDetails, LayeredTargetsAreHitInsteadOfConverted) {
     cell_at(*model, 0, 1).lock = 1;
     cell_at(*model, 0, 2).oil = 1;
     cell_at(*model, 1, 0).moveoil = 1;
-    model->match_rules->do_tool_same(colour_tool(TOOL_SAME_FISH));
+    model->match_rules->do_tool_same(color_tool(TOOL_SAME_FISH));
     for (const GridPos& p : {GridPos(0, 1), GridPos(0, 2), GridPos(1, 0)}) {
         EXPECT_EQ(hits_at(*model, p.row, p.col), Hits{HIT_COLOR});
         EXPECT_EQ(cell_at(*model, p.row, p.col).tool, 0);
     }
 }
 
-TEST_F(DamageDetails, ColourBombOnFootclothLaysItUnderConvertedTargets) {
+TEST_F(DamageDetails, ColorBombOnFootclothLaysItUnderConvertedTargets) {
     auto model = make_board({". . .", ". . .", "1 . .", "S 1 1"});
     cell_at(*model, 0, 0).footcloth = 1;
     cell_at(*model, 1, 0).lock = 1;
-    model->match_rules->do_tool_same(colour_tool(TOOL_SAME_LINE));
+    model->match_rules->do_tool_same(color_tool(TOOL_SAME_LINE));
     EXPECT_EQ(cell_at(*model, 0, 1).footcloth, 1);
     EXPECT_EQ(cell_at(*model, 0, 2).footcloth, 1);
     EXPECT_EQ(cell_at(*model, 1, 0).footcloth, 0);
@@ -478,9 +472,9 @@ struct MagicCase {
 const MagicCase kMagicCases[] = {
     {"Piece", [](BoardCell&) {}, false, false, {HIT_MATCH}},
     {"PieceStrong", [](BoardCell&) {}, true, false, {HIT_MATCH}},
-    {"BigStonePartStrong", [](BoardCell& c) { blocker(c, 22, 3); }, true, false, {HIT_STRONG}},
-    {"BigStonePartWeak", [](BoardCell& c) { blocker(c, 22, 3); }, false, false, {HIT_MATCH}},
-    {"StonePartStrong", [](BoardCell& c) { blocker(c, 12, 3); }, true, false, {HIT_MATCH}},
+    {"BigStonePartStrong", [](BoardCell& c) { set_blocker(c, 22, 3); }, true, false, {HIT_STRONG}},
+    {"BigStonePartWeak", [](BoardCell& c) { set_blocker(c, 22, 3); }, false, false, {HIT_MATCH}},
+    {"StonePartStrong", [](BoardCell& c) { set_blocker(c, 12, 3); }, true, false, {HIT_MATCH}},
     {"GoodsRefused", [](BoardCell& c) { c.kind = BoardCell::KIND_GOODS_12; }, false, false, {}},
     {"GoodsForced",
      [](BoardCell& c) { c.kind = BoardCell::KIND_GOODS_13; },

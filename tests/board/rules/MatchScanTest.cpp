@@ -1,6 +1,5 @@
 #include "board/rules/HitKind.h"
 #include "board/rules/MatchRules.h"
-#include "core/BrimoManager.h"
 #include "support/BoardFixture.h"
 
 #include <functional>
@@ -46,17 +45,17 @@ const ScanCase kScanCases[] = {
      {},
      {"1 . .", ". . .", ". . .", ". . ."},
      {"1 . .", "1 . .", "1 . .", "1 . ."}},
-    {"LineOfFiveMakesColourBomb",
+    {"LineOfFiveMakesColorBomb",
      {". . . . .", ". . . . .", ". . . . .", "2 2 2 2 2"},
      {},
      {". . . . .", ". . . . .", ". . . . .", ". . . . 5"},
      {". . . . .", ". . . . .", ". . . . .", "1 1 1 1 1"}},
-    {"VerticalFiveMakesColourBomb",
+    {"VerticalFiveMakesColorBomb",
      {". 2 .", ". 2 .", ". 2 .", ". 2 .", ". 2 ."},
      {},
      {". 5 .", ". . .", ". . .", ". . .", ". . ."},
      {". 1 .", ". 1 .", ". 1 .", ". 1 .", ". 1 ."}},
-    {"LineOfSixMakesOneColourBombAndNothingElse",
+    {"LineOfSixMakesOneColorBombAndNothingElse",
      {". . . . . .", ". . . . . .", ". . . . . .", "3 3 3 3 3 3"},
      {},
      {". . . . . .", ". . . . . .", ". . . . . .", ". . . . . 5"},
@@ -146,17 +145,17 @@ const ScanCase kScanCases[] = {
      {},
      {". . . .", ". . . .", ". . . .", ". . . ."},
      {"1 . 1 .", ". . . .", "1 . . .", ". . . ."}},
-    {"ColourBombWaitsWhileAnotherTriggerIsPending",
+    {"ColorBombWaitsWhileAnotherTriggerIsPending",
      {"S* . 1r*", ". . .", ". . .", ". . ."},
      {},
      {". . .", ". . .", ". . .", ". . ."},
      {". . 1", ". . .", ". . .", ". . ."}},
-    {"ColourBombFiresAlone",
+    {"ColorBombFiresAlone",
      {"S* . .", ". . .", ". . .", ". . ."},
      {},
      {". . .", ". . .", ". . .", ". . ."},
      {"1 . .", ". . .", ". . .", ". . ."}},
-    {"TriggersBeyondTheCapStillHoldTheColourBomb",
+    {"TriggersBeyondTheCapStillHoldTheColorBomb",
      {"S* 0r* 1r*", "2r* 3r* .", ". . .", ". . ."},
      {},
      {". . .", ". . .", ". . .", ". . ."},
@@ -220,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MatchScan, ::testing::ValuesIn(kScanCases),
 
 using MatchScanDetails = testsupport::BoardTest;
 
-TEST_F(MatchScanDetails, MatchedSquaresRecordTheirColourAndFlyToTheSpecial) {
+TEST_F(MatchScanDetails, MatchedSquaresRecordTheirColorAndFlyToTheSpecial) {
     auto model = make_board({". . . .", ". . . .", ". . . .", "1 1 1 1"});
     EXPECT_EQ(model->match_rules->do_match_scan(false), 4);
     for (int col = 0; col < 4; ++col) {
@@ -313,13 +312,14 @@ TEST_F(MatchScanDetails, HaveMatchSeesRunsAndGoodsOnExits) {
 }
 
 TEST_F(MatchScanDetails, AutomaticMatchOffLeavesOnlyTriggersDoubleBlastsAndGoods) {
-    g->pub_auto_match = false;
     auto model = make_board({"1r* 3b G", ". . .", ". . .", "2 2 2"});
+    model->pub_auto_match = false;
     cell_at(*model, 3, 1).double_blast = 1;
     cell_at(*model, 3, 2).exit = 1;
     model->match_rules->do_match_scan(false);
     EXPECT_EQ(hit_count_text(*model), (Lines{"1 1 1", ". . .", ". . .", ". . ."}));
     auto plain = make_board({". . .", ". . .", ". . .", "2 2 2"});
+    plain->pub_auto_match = false;
     EXPECT_FALSE(plain->match_rules->is_have_match());
 }
 
@@ -345,8 +345,8 @@ TEST_F(MatchScanDetails, AtMostAHundredDoubleBlastSquaresTakeTheirHitPerScan) {
 }
 
 TEST_F(MatchScanDetails, AutomaticClearOffPlansNothing) {
-    g->pub_auto_clear = false;
     auto model = make_board({"1r* . .", ". . .", ". . .", "2 2 2"});
+    model->pub_auto_clear = false;
     EXPECT_EQ(model->match_rules->do_match(), 0);
     EXPECT_EQ(model->of_count_cells_to_clear(), 0);
 }

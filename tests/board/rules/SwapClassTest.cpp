@@ -44,7 +44,7 @@ const PairCase kPairCases[] = {
     {"SameWithEmptySquareNeedsTheTrial", "S", ".", SWAP_NONE},
     {"SameWithGoodsNeedsTheTrial", "S", "G", SWAP_NONE},
     {"TriggeredLineCountsAsPlainPiece", "S", "3r*", SWAP_SAME_PIECE},
-    {"TriggeredColourBombCountsAsNothing", "S*", "3", SWAP_NONE},
+    {"TriggeredColorBombCountsAsNothing", "S*", "3", SWAP_NONE},
     {"TriggeredPairFallsToTheTapSpecial", "1r*", "2r*", SWAP_ORDINARY},
     {"GoneOffBombWithLineIsNoLineBomb", "1b", "2r", SWAP_ORDINARY,
      [](BoardCell& a, BoardCell&) { bomb_state(a, BoardCell::BOMB_GONE_OFF); }},
@@ -97,7 +97,7 @@ const TrialCase kTrialCases[] = {
 
 class SwapTrial : public testsupport::BoardTest, public ::testing::WithParamInterface<TrialCase> {};
 
-TEST_P(SwapTrial, TriesTheSwapOnTheColours) {
+TEST_P(SwapTrial, TriesTheSwapOnTheColors) {
     const TrialCase& c = GetParam();
     auto model = make_board(c.board);
     Matrix<int> colors = model->of_get_color_matrix();

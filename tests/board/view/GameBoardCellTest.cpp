@@ -31,9 +31,9 @@ protected:
     }
     BoardCell& cell(int row, int col) const { return *g->level_model->cells[row][col]; }
     // A plain piece of the colour, nothing over it.
-    void plain(int row, int col, int colour) const {
+    void plain(int row, int col, int color) const {
         BoardCell fresh;
-        fresh.kind = colour;
+        fresh.kind = color;
         cell(row, col) = fresh;
     }
     void rebuild(int row, int col, float delay) {
@@ -181,7 +181,7 @@ TEST_F(GameBoardCellTest, OldPieceLeavesInTheFirstWayThatApplies) {
     }
 }
 
-TEST_F(GameBoardCellTest, RecolouredPieceGrowsInWithItsMark) {
+TEST_F(GameBoardCellTest, RecoloredPieceGrowsInWithItsMark) {
     plain(2, 2, 1);
     open_layer();
     plain(2, 2, 3);

@@ -113,7 +113,7 @@ TEST_F(GameBoardLayoutTest, PanelWithoutSizeBuildsNothing) {
 
 TEST_F(GameBoardLayoutTest, LayoutWithoutPanelBuildsNothing) {
     ASSERT_TRUE(start_level(level_of_rows(kFull, 7)));
-    asset(LayerGame::layout_file, R"({"root": {"type": "Layer", "name": "layer_game"}})");
+    asset(LayerGame::kLayoutFile, R"({"root": {"type": "Layer", "name": "layer_game"}})");
     open_layer();
     EXPECT_EQ(board().board_node, nullptr);
     board().of_init_symbol_single(1, 1);

@@ -95,7 +95,7 @@ TEST_F(PieceSpriteTest, XIsClampedYOvershootsAndTheLandingSnaps) {
     EXPECT_EQ(piece->position(), Vec2(250, 250));
     EXPECT_FLOAT_EQ(piece->scale_x(), 0.98f * s);
     EXPECT_FLOAT_EQ(piece->scale_y(), 1.02f * s);
-    EXPECT_EQ(piece->action_tags, std::vector<std::int32_t>{PieceSprite::tag_land});
+    EXPECT_EQ(piece->action_tags, std::vector<std::int32_t>{PieceSprite::kTagLand});
 }
 
 TEST_F(PieceSpriteTest, LandingSquashRunsItsFiveSteps) {
@@ -103,7 +103,7 @@ TEST_F(PieceSpriteTest, LandingSquashRunsItsFiveSteps) {
     piece->set_position(350, 250);
     piece->dd_init_downing_state({350, 250});
     piece->dd_land();
-    EXPECT_NEAR(duration_of(PieceSprite::tag_land), 0.56, 1e-6);
+    EXPECT_NEAR(duration_of(PieceSprite::kTagLand), 0.56, 1e-6);
     struct Step {
         int frames;
         float sx, sy, dy;
@@ -129,13 +129,13 @@ TEST_F(PieceSpriteTest, SwapMoveCutsALandingAndResetsTheScale) {
     harness.step(3);
     piece->set_rotation(15);
     piece->do_move(&board(), 0.2f, {450, 250});
-    EXPECT_EQ(piece->action_by_tag(PieceSprite::tag_land), nullptr);
+    EXPECT_EQ(piece->action_by_tag(PieceSprite::kTagLand), nullptr);
     EXPECT_FLOAT_EQ(piece->scale_x(), s);
     EXPECT_FLOAT_EQ(piece->scale_y(), s);
     EXPECT_FLOAT_EQ(piece->rotation(), 0);
     EXPECT_TRUE(piece->falling && piece->moving);
     EXPECT_EQ(piece->action_tags,
-              (std::vector<std::int32_t>{PieceSprite::tag_move, PieceSprite::tag_move_pulse}));
+              (std::vector<std::int32_t>{PieceSprite::kTagMove, PieceSprite::kTagMovePulse}));
     harness.advance(0.5);
     EXPECT_EQ(piece->position(), Vec2(450, 250));
     EXPECT_FALSE(piece->falling || piece->moving);
@@ -151,7 +151,7 @@ TEST_F(PieceSpriteTest, ShakesLastByTheirPairsOfTurns) {
     for (const Case c : {Case{0.5f, 0.55}, Case{0.05f, 0.15}, Case{0, 0.15}, Case{1.0f, 1.05}}) {
         piece->of_stop_motions();
         piece->of_play_shake(c.t);
-        EXPECT_NEAR(duration_of(PieceSprite::tag_shake), c.seconds, 1e-5) << c.t;
+        EXPECT_NEAR(duration_of(PieceSprite::kTagShake), c.seconds, 1e-5) << c.t;
     }
 }
 
@@ -161,9 +161,8 @@ TEST_F(PieceSpriteTest, WobbleAndShakesRunBesideAMove) {
     piece->of_play_shake(0.5f);
     piece->of_play_shake_no_swap();
     harness.step();
-    EXPECT_NE(piece->action_by_tag(PieceSprite::tag_move), nullptr);
-    for (int tag :
-         {PieceSprite::tag_wobble, PieceSprite::tag_shake, PieceSprite::tag_shake_no_swap})
+    EXPECT_NE(piece->action_by_tag(PieceSprite::kTagMove), nullptr);
+    for (int tag : {PieceSprite::kTagWobble, PieceSprite::kTagShake, PieceSprite::kTagShakeNoSwap})
         EXPECT_TRUE(has_tag(tag)) << tag;
     EXPECT_TRUE(piece->moving);
     harness.advance(1);
@@ -176,14 +175,14 @@ TEST_F(PieceSpriteTest, JumpAndRefusedSwapEndWithTheirFlags) {
     piece->set_position(350, 250);
     piece->do_jump({550, 250}, 9);
     EXPECT_TRUE(piece->jumping);
-    EXPECT_NEAR(duration_of(PieceSprite::tag_jump), 0.5, 1e-6);
+    EXPECT_NEAR(duration_of(PieceSprite::kTagJump), 0.5, 1e-6);
     harness.advance(0.6);
     EXPECT_FALSE(piece->jumping);
     EXPECT_FALSE(piece->is_any_action_running());
     EXPECT_FALSE(piece->action_tags.empty());
 
     piece->do_move_without_exchange(0.15f, {550, 250}, {650, 250});
-    EXPECT_EQ(piece->action_tags, std::vector<std::int32_t>{PieceSprite::tag_move_back});
+    EXPECT_EQ(piece->action_tags, std::vector<std::int32_t>{PieceSprite::kTagMoveBack});
     harness.advance(0.4);
     EXPECT_EQ(piece->position(), Vec2(550, 250));
     EXPECT_FALSE(piece->falling || piece->moving);
@@ -214,7 +213,7 @@ TEST_F(PieceSpriteTest, PathFallStepsTakeTheirTimes) {
         piece->spawn_cell = c.path.front();
         piece->do_down_path(c.faster);
         EXPECT_TRUE(piece->falling && piece->moving) << c.name;
-        EXPECT_NEAR(duration_of(PieceSprite::tag_down_path), c.seconds + 0.2, 1e-4) << c.name;
+        EXPECT_NEAR(duration_of(PieceSprite::kTagDownPath), c.seconds + 0.2, 1e-4) << c.name;
         harness.advance(c.seconds + 0.3);
         EXPECT_EQ(piece->position(), board().of_cell_center(c.path.back().row, c.path.back().col))
             << c.name;

@@ -102,10 +102,10 @@ TEST_F(ContentDataTest, ShaderLinksOnlyWithBothSources) {
     files.set_overlay("shader/gray.fsh", "void main() {}");
     files.set_overlay("shader/empty.fsh", "");
     auto good = ShaderProgram::create_with_files("shader/gray.vsh", "shader/gray.fsh");
-    good->bind_attribute(ShaderProgram::attribute_position, 0);
-    good->bind_attribute(ShaderProgram::attribute_color, 1);
+    good->bind_attribute(ShaderProgram::kAttributePosition, 0);
+    good->bind_attribute(ShaderProgram::kAttributeColor, 1);
     EXPECT_TRUE(good->link());
-    EXPECT_EQ(good->of_attribute(ShaderProgram::attribute_color), 1);
+    EXPECT_EQ(good->of_attribute(ShaderProgram::kAttributeColor), 1);
     EXPECT_EQ(good->of_attribute("unbound"), -1);
     good->set_uniform("resolution", {200, 200});
     EXPECT_EQ(good->of_uniform("resolution"), (std::vector<float>{200, 200}));

@@ -16,7 +16,7 @@ namespace {
 
 using namespace plat;
 
-const char* dialog = R"({
+const char* kDialog = R"({
   "root": {"type": "Layer", "name": "dialog", "size": [1080, 1920], "children": [
     {"type": "Panel", "name": "panel_pub", "size": [1080, 1920], "background": "colour",
      "background_color": [0, 0, 0], "background_opacity": 120},
@@ -37,14 +37,14 @@ const char* dialog = R"({
   "timeline": {"frames": 45}
 })";
 
-const char* item = R"({"root": {"name": "item_root", "size": [100, 80], "anchor": [0.5, 0.5],
+const char* kItem = R"({"root": {"name": "item_root", "size": [100, 80], "anchor": [0.5, 0.5],
   "children": [{"type": "TextBMFont", "name": "label_count", "text": "x1"}]}})";
 
 class LayoutLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FileUtils::get().set_overlay("csb/dialog.csb", dialog);
-        FileUtils::get().set_overlay("csb/item.csb", item);
+        FileUtils::get().set_overlay("csb/dialog.csb", kDialog);
+        FileUtils::get().set_overlay("csb/item.csb", kItem);
     }
     testkit::Harness h;
 };
@@ -64,7 +64,7 @@ TEST_F(LayoutLoaderTest, BuildsTypesNamesSizesAndAnchors) {
     EXPECT_TRUE(close->is_touch_enabled());
     auto* panel = dynamic_cast<Panel*>(root->find("panel_pub"));
     ASSERT_TRUE(panel);
-    EXPECT_EQ(panel->background(), Panel::Background::colour);
+    EXPECT_EQ(panel->background(), Panel::Background::color);
     EXPECT_EQ(panel->background_opacity(), 120);
     EXPECT_FALSE(panel->is_touch_enabled());
     auto* text = dynamic_cast<Text*>(root->find("label_count"));
@@ -199,14 +199,14 @@ TEST_F(LayoutLoaderTest, IncludeCyclesStopAtTheFirstRepeat) {
 }
 
 TEST_F(LayoutLoaderTest, NestedFilesStopAtTheNestingLimit) {
-    for (int i = 0; i <= LayoutLoader::max_nesting + 2; ++i)
+    for (int i = 0; i <= LayoutLoader::kMaxNesting + 2; ++i)
         FileUtils::get().set_overlay(
             "csb/level" + std::to_string(i) + ".csb",
             R"({"root": {"children": [{"type": "File", "file": "csb/level)" +
                 std::to_string(i + 1) + R"(.csb"}]}})");
     Node* top = LayoutLoader::create_node("csb/level0.csb");
     ASSERT_TRUE(top);
-    EXPECT_EQ(first_child_depth(top), LayoutLoader::max_nesting + 1); // the last is empty
+    EXPECT_EQ(first_child_depth(top), LayoutLoader::kMaxNesting + 1); // the last is empty
 }
 
 } // namespace

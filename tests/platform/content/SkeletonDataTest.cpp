@@ -7,7 +7,7 @@ namespace {
 
 using plat::SkeletonData;
 
-const char* sample = R"({
+const char* kSample = R"({
   "bones": [ {"name": "root"}, {"name": "arm", "parent": "root", "x": 10, "y": 5},
              {"name": "hand", "parent": "arm", "x": 2, "y": -1} ],
   "slots": [ {"name": "body", "bone": "root", "attachment": "body_a"} ],
@@ -16,7 +16,7 @@ const char* sample = R"({
 })";
 
 TEST(SkeletonDataTest, ReadsBonesSlotsSkinsAndAnimations) {
-    auto data = SkeletonData::parse(sample);
+    auto data = SkeletonData::parse(kSample);
     ASSERT_TRUE(data);
     EXPECT_TRUE(data->has_animation("act_idle"));
     EXPECT_FALSE(data->has_animation("act_none"));
@@ -50,7 +50,7 @@ TEST(SkeletonDataTest, MalformedDataIsRefused) {
 
 TEST(SkeletonDataTest, LoadsByPathOnceAndMissingIsNull) {
     auto& files = plat::FileUtils::get();
-    files.set_overlay("spine/x.skel", sample);
+    files.set_overlay("spine/x.skel", kSample);
     auto a = SkeletonData::load("spine/x.skel", "spine/x.atlas");
     ASSERT_TRUE(a);
     EXPECT_EQ(a->of_atlas(), "spine/x.atlas");

@@ -13,7 +13,7 @@ namespace {
 using namespace plat;
 
 // Animations of 10, 20 and 30 frames at 1/60 s.
-const char* role = R"({
+const char* kRole = R"({
   "bones": [{"name": "root"}, {"name": "bone_progress_number_pos", "parent": "root", "x": 5, "y": 50}],
   "slots": [{"name": "hat", "bone": "root", "attachment": "hat_a"}],
   "skins": {"default": {"hat": ["hat_a", "hat_b"]}, "blue": {"hat": ["hat_blue"]}},
@@ -24,7 +24,7 @@ const char* role = R"({
 class SkeletonNodeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FileUtils::get().set_overlay("spine/role.skel", role);
+        FileUtils::get().set_overlay("spine/role.skel", kRole);
         node = SkeletonNode::create("spine/role.skel", "spine/role.atlas", 2);
         ASSERT_TRUE(node);
         node->set_complete_listener([this](int track, const std::string& name, int passes) {

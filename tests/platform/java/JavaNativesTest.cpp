@@ -54,10 +54,10 @@ TEST_F(JavaNativesTest, EventsFromAnotherThreadRunInTheNextStepOnTheEngineThread
 }
 
 TEST_F(JavaNativesTest, MessagesPostedWhileTheEngineStepsArriveInOrderOnTheEngineThread) {
-    constexpr int count = 2000;
+    constexpr int kCount = 2000;
     std::atomic<bool> posted{false};
     std::thread java([&posted] {
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < kCount; ++i)
             JavaNatives::buy_item_ok(std::to_string(i));
         posted = true;
     });
@@ -65,8 +65,8 @@ TEST_F(JavaNativesTest, MessagesPostedWhileTheEngineStepsArriveInOrderOnTheEngin
         harness.step();
     java.join();
     harness.step();
-    ASSERT_EQ(arrivals.size(), std::size_t{count});
-    for (int i = 0; i < count; ++i) {
+    ASSERT_EQ(arrivals.size(), std::size_t{kCount});
+    for (int i = 0; i < kCount; ++i) {
         EXPECT_EQ(arrivals[i].event, "ok " + std::to_string(i));
         EXPECT_EQ(arrivals[i].thread, std::this_thread::get_id());
     }

@@ -66,7 +66,7 @@ TEST_F(Input, BackKeyReachesTheFrontDialogFirstAndStopsThere) {
 TEST_F(Input, UnstoppedKeyGoesOnToTheLayerBelow) {
     keys(layer("game", 0), false);
     keys(layer("dialog", 10), false);
-    h.press_key(plat::key::backspace);
+    h.press_key(plat::key::kBackspace);
     EXPECT_EQ(log, (std::vector<std::string>{"dialog key 7", "game key 7"}));
 }
 

@@ -99,6 +99,20 @@ TEST_F(Updates, KeyedCallbacksKeepTheirIntervalAndCanBeReplaced) {
     EXPECT_EQ(seconds, 13);
 }
 
+TEST_F(Updates, IntervalShorterThanAFrameGivesOneCallEachFrameWithTheFrameTime) {
+    Node* n = ticker("n");
+    std::vector<float> calls;
+    n->schedule("fast", 0.004f, [&](float elapsed) { calls.push_back(elapsed); });
+    h.step(3);
+    ASSERT_EQ(calls.size(), 3u);
+    for (float elapsed : calls)
+        EXPECT_FLOAT_EQ(elapsed, 1.0f / 60);
+    plat::Stage::get().scheduler().set_time_scale(2);
+    h.step();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_FLOAT_EQ(calls.back(), 2.0f / 60);
+}
+
 TEST_F(Updates, CallbackMayReplaceItselfWhileItRuns) {
     Node* n = ticker("n");
     const std::string tag(64, 'x'); // a capture big enough to live on the heap

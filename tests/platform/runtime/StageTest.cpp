@@ -253,7 +253,7 @@ TEST(Application, LaunchAsksForAttributesThenFinishesAndHearsBackgroundAndForegr
             Stage::get().start_loop();
         }
     };
-    Harness h(Harness::tall_phone);
+    Harness h(Harness::kTallPhone);
     App app;
     EXPECT_EQ(plat::Application::instance(), &app);
     EXPECT_TRUE(app.launch());

@@ -30,7 +30,7 @@ TEST(HarnessReset, HooksRunAtStartAndEndAndCanBeReplaced) {
 TEST(HarnessReset, EachHarnessStartsFromScratch) {
     std::string first_dir;
     {
-        Harness h(Harness::tiny);
+        Harness h(Harness::kTiny);
         first_dir = plat::FileUtils::get().writable_dir();
         EXPECT_EQ(first_dir, h.writable_dir());
         plat::FileUtils::get().set_overlay("a.txt", "x");
@@ -47,8 +47,8 @@ TEST(HarnessReset, EachHarnessStartsFromScratch) {
     EXPECT_EQ(Stage::get().scheduler().time_scale(), 1);
     EXPECT_EQ(Stage::get().running_scene(), nullptr);
     EXPECT_EQ(Stage::get().frame_number(), 0u);
-    EXPECT_EQ(h.now(), plat::Clock::default_epoch);
-    EXPECT_EQ(h.visible_size(), Harness::phone);
+    EXPECT_EQ(h.now(), plat::Clock::kDefaultEpoch);
+    EXPECT_EQ(h.visible_size(), Harness::kPhone);
     EXPECT_DOUBLE_EQ(Stage::get().frame_interval(), 1.0 / 60);
 }
 

@@ -12,7 +12,7 @@ using Lines = std::vector<std::string>;
 
 using BoardQueries = testsupport::BoardTest;
 
-TEST_F(BoardQueries, ColourMatrixHoldsPieceColoursOnly) {
+TEST_F(BoardQueries, ColorMatrixHoldsPieceColorsOnly) {
     auto model = make_board({"S W #", "1r 2b G", "K C .", "3 4 5"});
     cell_at(*model, 0, 2).map = 0; // a piece off the play area has no colour
     const Matrix<int> colors = model->of_get_color_matrix();

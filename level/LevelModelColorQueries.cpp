@@ -1,7 +1,5 @@
 #include "level/LevelModel.h"
 
-#include "board/rules/PR.h"
-
 #include <algorithm>
 
 Matrix<int> LevelModel::of_get_color_matrix() const {
@@ -20,16 +18,16 @@ int LevelModel::of_count_cells_to_clear() const {
     return count;
 }
 
-std::vector<GridPos> LevelModel::of_get_same_aims(int colour, const GridPos& pos1,
+std::vector<GridPos> LevelModel::of_get_same_aims(int color, const GridPos& pos1,
                                                   const GridPos& pos2) const {
     std::vector<GridPos> aims;
     // No colour names no square: an empty square is never a colour target.
-    if (colour < 0) return aims;
+    if (color < 0) return aims;
     for (int row = 0; row < row_count; ++row)
         for (int col = 0; col < column_count; ++col) {
             const GridPos p(row, col);
             const BoardCell& cell = *cells[row][col];
-            if (p == pos1 || p == pos2 || !PR::is_playable(cell) || cell.kind != colour) continue;
+            if (p == pos1 || p == pos2 || !cell.is_playable() || cell.kind != color) continue;
             const auto hits = static_cast<int>(clear_records[row][col].hits.size());
             if (hits == 0 || hits - cell.lock - cell.oil == cell.moveoil) aims.push_back(p);
         }
