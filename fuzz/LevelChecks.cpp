@@ -21,7 +21,7 @@ void check_level(const LevelModel& m) {
           "row count within bounds");
     check(m.column_count >= LevelModel::kMinColumns && m.column_count <= LevelModel::kMaxColumns,
           "column count within bounds");
-    check(m.color_count >= LevelModel::kMinColours && m.color_count <= LevelModel::kMaxColours,
+    check(m.color_count >= LevelModel::kMinColors && m.color_count <= LevelModel::kMaxColors,
           "colour count within bounds");
     const std::size_t rows = m.row_count, cols = m.column_count;
     check(m.cells.size() == rows && m.shadow_cells.size() == rows && m.help_screen.size() == rows,

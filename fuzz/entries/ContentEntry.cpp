@@ -40,7 +40,7 @@ void play(FuzzWorld& world, plat::Node* node) {
 void run_plist(const std::string& bytes) {
     FuzzWorld world;
     const plat::Value value = plat::Plist::read_value(bytes);
-    check(depth_of(value) <= plat::Plist::max_depth + 1, "plist nesting within its limit");
+    check(depth_of(value) <= plat::Plist::kMaxDepth + 1, "plist nesting within its limit");
     plat::Plist::read_text(bytes);
     world.supply("fuzz/sheet.plist", bytes);
     plat::SpriteFrameCache::get().add_sheet("fuzz/sheet.plist", "pic/sheet_sample.png");
@@ -50,10 +50,10 @@ void run_plist(const std::string& bytes) {
 void run_layout(const std::string& bytes) {
     FuzzWorld world;
     if (const auto json = plat::JsonReader::read_text(bytes))
-        check(fuzz::depth_of(*json) <= plat::JsonReader::max_depth, "JSON nesting within limit");
+        check(fuzz::depth_of(*json) <= plat::JsonReader::kMaxDepth, "JSON nesting within limit");
     const auto doc = plat::LayoutDocument::parse(bytes);
     if (doc)
-        check(depth_of(doc->of_root()) <= plat::LayoutDocument::max_node_depth,
+        check(depth_of(doc->of_root()) <= plat::LayoutDocument::kMaxNodeDepth,
               "a layout's node tree within its depth limit");
     world.supply(kFile, bytes);
     plat::Node* root = plat::LayoutLoader::create_node(kFile);

@@ -44,8 +44,8 @@ void run_task_table(const std::string& bytes) {
                "written progress reads back the same");
 
     FuzzWorld world;
-    world.supply(TaskRewardBook::config_asset, table);
-    world.put_saved(TaskRewardBook::progress_file, progress);
+    world.supply(TaskRewardBook::kConfigAsset, table);
+    world.put_saved(TaskRewardBook::kProgressFile, progress);
     TaskRewardBook& book = *g->task_book;
     book.of_load();
     const StarTaskInfo open = book.of_is_star_task_finished();

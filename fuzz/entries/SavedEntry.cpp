@@ -24,7 +24,7 @@ struct Record {
 };
 
 const Record kRecords[] = {
-    {DailyState::file_prefix + std::to_string(FuzzWorld::kToday),
+    {DailyState::kFilePrefix + std::to_string(FuzzWorld::kToday),
      [] {
          g->daily_state->of_load();
          g->daily_state->of_save();
@@ -49,12 +49,12 @@ const Record kRecords[] = {
          g->win_streak->of_load();
          g->win_streak->of_save();
      }},
-    {EventTracker::file_name,
+    {EventTracker::kFileName,
      [] {
          g->tracker->of_load();
          g->tracker->of_save();
      }},
-    {TaskRewardBook::progress_file,
+    {TaskRewardBook::kProgressFile,
      [] {
          g->task_book->of_load();
          g->task_book->of_save();
@@ -98,8 +98,8 @@ void run_saved_record(const std::string& bytes) {
         check_same(once, load_and_save(world, record), "a saved record reads back as it was saved");
         return;
     }
-    world.put_saved(BrimoManager::last_started_level_file, in.part());
-    world.put_saved(BrimoManager::last_level_fails_file, in.rest());
+    world.put_saved(BrimoManager::kLastStartedLevelFile, in.part());
+    world.put_saved(BrimoManager::kLastLevelFailsFile, in.rest());
     g->of_init();
 }
 

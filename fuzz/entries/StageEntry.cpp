@@ -27,7 +27,7 @@ void run_stage(const std::string& bytes) {
     world.put_saved(probe.of_get_progress_file(), in.rest());
 
     StageLevelList first = loaded(model_text);
-    check(first.of_count() <= StageLevelList::max_levels, "the level count is held to its cap");
+    check(first.of_count() <= StageLevelList::kMaxLevels, "the level count is held to its cap");
     check(first.of_get_last_opened() < std::max<std::int64_t>(first.of_count(), 1),
           "the last opened level is in the list");
     check(first.of_get_next_level() < first.of_count(), "the next level is in the list");
