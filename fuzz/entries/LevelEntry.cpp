@@ -10,16 +10,26 @@
 #include <sstream>
 
 namespace fuzz {
+namespace {
+
+std::string dumped(const LevelModel& model) {
+    std::ostringstream out;
+    LevelModelDump::of_write(out, "fuzz", model);
+    return out.str();
+}
+
+} // namespace
 
 // A level file as the level start reads it: the model built, every square normalised, then the
-// whole model written as text.
+// whole model written as text; normalising it again changes nothing.
 void run_level(const std::string& bytes) {
     FuzzWorld world;
     LevelModel model(bytes);
     model.of_format_all();
     check_level(model);
-    std::ostringstream out;
-    LevelModelDump::of_write(out, "fuzz", model);
+    const std::string once = dumped(model);
+    model.of_format_all();
+    check_same(once, dumped(model), "a normalised board stays as it is");
 }
 
 // The authoring tools' readers: a tile-map layer into level codes, and the level text encoder,
