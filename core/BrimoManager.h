@@ -2,6 +2,7 @@
 
 #include "core/PF.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -208,6 +209,13 @@ public:
     // cleared at level start.
     float role_charge = 0;
     double tool_round_charge = 0;
+    // Pieces of colours 0, 1 and 2 cleared in the running level; with the two below, cleared
+    // at level start.
+    std::array<std::int64_t, 3> cleared_colors{};
+    // Energy of the three roles (0 cat, 1 dog, 2 hamster), shown by the lower panel.
+    std::array<std::int32_t, 3> role_charges{};
+    // Coins the luck eggs gave; the upper panel's coin award counts on from it.
+    std::int64_t coin_award_start = 0;
     std::int64_t assist_level = 0; // 0, 3, 4 or 5: colour-repeat help of the refill
     Matrix<int> assist_table;      // rows of (level number, fail threshold)
     // Saved in these two files at every level start.

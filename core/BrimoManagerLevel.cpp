@@ -63,6 +63,9 @@ bool make_stone_part(BoardCell& square) {
 int BrimoManager::of_start(int index) {
     role_charge = 0;
     tool_round_charge = 0;
+    cleared_colors = {};
+    role_charges = {};
+    coin_award_start = 0;
     level_passed = false;
     level_start_time = PF::tostring(plat::Stage::get().clock().whole_seconds());
     if (!stage_list || index < 0 || index >= stage_list->of_count()) return -1;

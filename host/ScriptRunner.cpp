@@ -48,14 +48,17 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"expect", 1, kAny, &ScriptRunner::do_expect, "expect WHAT ..."},
         {"dump", 0, 2, &ScriptRunner::do_dump, "dump [scene [NODE]|java|sounds|file NAME|log]"},
         {"echo", 0, kAny, &ScriptRunner::do_echo, "echo TEXT...", false},
-        {"game", 1, 3, &ScriptRunner::do_game,
-         "game init|start LEVEL|board|hint|layer|sprites|calls|daily|tasks|streak [start|fail|pass "
-         "LEVEL]|profile|buy ROW|use-magic NAME"},
+        {"game", 1, 5, &ScriptRunner::do_game,
+         "game init|start LEVEL|board|hint|layer|sprites|calls|plan R1 C1 R2 C2|clear CLASS|daily|"
+         "tasks|streak [start|fail|pass LEVEL]|profile|buy ROW|use-magic NAME"},
         {"track", 1, kAny, &ScriptRunner::do_track, "track EVENT [ARG...]"},
         {"ad", 2, 2, &ScriptRunner::do_ad, "ad video-can|video-play|inter PLACEMENT"},
         {"ui", 1, 3, &ScriptRunner::do_ui,
          "ui dialog FILE [BACK_BUTTON]|close|open-count N|banner TEXT|loading|country LANGUAGE|"
          "sound PATH|first-use"},
+        {"menu", 1, 2, &ScriptRunner::do_menu,
+         "menu award|chest TEXT|select|buy-magic NAME|shop|sale|rate|privacy|exit|snowman|"
+         "rank-start|competition-result|sevenday|role|activity-panel"},
     };
     return kTable;
 }
@@ -66,8 +69,11 @@ ScriptRunner::ScriptRunner(plat::testkit::Harness& harness, std::ostream& out,
 
 void ScriptRunner::run(std::istream& script) {
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number)
+    for (int number = 1; std::getline(script, line); ++number) {
         run_line(line, number);
+        // The app asked to end (its exit dialog): the run ends here, with its tally so far.
+        if (plat::Stage::get().is_end_requested()) return say("the app ended its run");
+    }
 }
 
 void ScriptRunner::run_line(const std::string& line, int number) {

@@ -4,12 +4,16 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace plat::testkit {
 class Harness;
 }
+
+class DialogActionListener;
+class LayerGame;
 
 namespace host {
 
@@ -64,6 +68,8 @@ private:
     void do_echo(const Words& w);
     // The game's start-up, level start and what it built (ScriptRunnerGame.cpp).
     void do_game(const Words& w);
+    // "game plan" and "game clear" on the running board.
+    void do_game_turn(const Words& w, LayerGame& layer);
     // The activity states: the daily record, the star tasks and boxes, the winning streak
     // (ScriptRunnerProgress.cpp).
     void do_game_progress(const Words& w);
@@ -72,6 +78,8 @@ private:
     void do_ad(const Words& w);
     // Dialogs, banners, overlays and the manager's screen services (ScriptRunnerUi.cpp).
     void do_ui(const Words& w);
+    // The menus' dialogs over the running scene (ScriptRunnerMenu.cpp).
+    void do_menu(const Words& w);
 
     plat::testkit::Harness& harness_;
     std::ostream& out_;
@@ -80,6 +88,8 @@ private:
     std::string line_; // the line being run, for messages
     int passed_ = 0;
     int failed_ = 0;
+    // Hears the menus' dialogs opened by "menu" lines; made by the first of them.
+    std::shared_ptr<DialogActionListener> menu_listener_;
 };
 
 } // namespace host

@@ -15,6 +15,8 @@
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/Stage.h"
 #include "scene/LayerGame.h"
+#include "scene/PanelDown.h"
+#include "scene/PanelUp.h"
 
 #include <cstdio>
 #include <ostream>
@@ -117,8 +119,10 @@ void ScriptRunner::do_game(const Words& w) {
                    number_text(board.origin.x) + ", " + number_text(board.origin.y) + ")");
     }
     LayerGame* layer = running_layer();
-    if ((what == "sprites" || what == "calls") && (!layer || !layer->board))
+    const bool on_board = what == "sprites" || what == "calls" || what == "plan" || what == "clear";
+    if (on_board && (!layer || !layer->board))
         return fail("game " + what, "no level layer (game layer)");
+    if (what == "plan" || what == "clear") return do_game_turn(w, *layer);
     if (what == "sprites" && w.size() == 1) {
         say("game sprites");
         GameBoardDump::of_write(out_, *layer->board);
@@ -128,10 +132,44 @@ void ScriptRunner::do_game(const Words& w) {
         say("game calls");
         write_calls(out_, "layer", layer->calls);
         write_calls(out_, "effects", layer->board->effects->calls);
+        write_calls(out_, "panel-up", layer->panel_up->calls);
+        write_calls(out_, "panel-down", layer->panel_down->calls);
         return;
     }
-    fail("game " + what, "usage: game init|start LEVEL|board|hint|layer|sprites|calls|daily|tasks|"
-                         "streak ...|profile|buy ROW|use-magic NAME");
+    fail("game " + what, "usage: game init|start LEVEL|board|hint|layer|sprites|calls|plan R1 C1 "
+                         "R2 C2|clear CLASS|daily|tasks|streak ...|profile|buy ROW|use-magic NAME");
+}
+
+void ScriptRunner::do_game_turn(const Words& w, LayerGame& layer) {
+    LevelModel& model = *g->level_model;
+    GameBoard& board = *layer.board;
+    if (w[0] == "clear" && w.size() == 2) {
+        const auto swap_class = ScriptArgs::count(w[1], SWAP_CAKE_BOMB);
+        if (!swap_class) return fail("game clear " + w[1], "a swap class from 0 to 19");
+        board.do_clear(*swap_class);
+        return say("game clear " + w[1]);
+    }
+    if (w[0] != "plan" || w.size() != 5)
+        return fail("game " + w[0], "usage: game plan R1 C1 R2 C2");
+    int n[4];
+    for (int i = 0; i < 4; ++i) {
+        const auto value = ScriptArgs::count(w[static_cast<std::size_t>(i) + 1], 1000);
+        if (!value) return fail("game plan", "four square numbers");
+        n[i] = *value;
+    }
+    if (!model.is_inside(n[0], n[1]) || !model.is_inside(n[2], n[3]))
+        return fail("game plan", "both squares on the board");
+    MatchRules& rules = *model.match_rules;
+    const SwapClass swap_class = rules.of_get_action(n[0], n[1], n[2], n[3]);
+    int squares = 0;
+    if (swap_class != SWAP_NONE) {
+        BoardCell::do_exchange(model.cells[n[0]][n[1]].get(), model.cells[n[2]][n[3]].get());
+        board.of_init_symbol_single(n[0], n[1]);
+        board.of_init_symbol_single(n[2], n[3]);
+        squares = rules.do_clear(GridPos(n[0], n[1]), GridPos(n[2], n[3]), swap_class);
+    }
+    say("game plan: class " + std::to_string(swap_class) + ", " + std::to_string(squares) +
+        " squares to clear");
 }
 
 } // namespace host

@@ -89,10 +89,31 @@ public:
         SPAWN_CHOCOLATE = 4,
     };
 
-    // The square itself.
+    // What every scan, hint search and damage pass reads comes first and together, so that a
+    // sweep over the board's row-major squares reads one or two cache lines per square: in
+    // play, content and special, the layers, exit and walls, and the clear state. The groups
+    // below hold the rest.
     std::int32_t map = 1; // 1: in play
-    std::int32_t jelly = 0;
+    std::int32_t kind = -1;
+    std::int32_t tool = 0;
+    std::int32_t bomb_state = 0;
     std::int32_t footcloth = 0;
+    std::int32_t moveoil = 0;
+    std::int32_t lock = 0;
+    std::int32_t oil = 0;
+    std::int32_t wind = 0; // 2 intact, 1 loosened
+    std::int32_t stone_type = 0;
+    std::uint8_t exit = 0;
+    std::uint8_t bar_up = 0;
+    std::uint8_t bar_left = 0;
+    std::uint8_t bar_right = 0;
+    std::uint8_t bar_down = 0;
+    std::uint8_t active = 1;
+    std::uint8_t double_blast = 0;
+    std::uint8_t triggered = 0;
+    std::uint8_t excluded = 0;
+    // The square itself.
+    std::int32_t jelly = 0;
     std::int32_t bear_anchor = 0;
     std::int32_t bear_height = 0;
     std::int32_t bear_width = 0;
@@ -108,18 +129,12 @@ public:
     std::int32_t new_counter = 0;
     std::int32_t new_index = 0;
     // Walls, portals, exit, road.
-    std::uint8_t bar_up = 0;
-    std::uint8_t bar_left = 0;
-    std::uint8_t bar_right = 0;
-    std::uint8_t bar_down = 0;
     std::vector<GridPos> from; // portal exits
     std::vector<GridPos> to;   // portal entries
-    std::uint8_t exit = 0;
     std::uint8_t road = 0;
     std::uint8_t has_from = 0;
     std::uint8_t has_to = 0;
     // Content.
-    std::int32_t kind = -1;
     std::int32_t sub_kind = 0;
     std::int32_t lotus_hit = 0;
     std::int32_t hp = 0;
@@ -127,22 +142,15 @@ public:
     std::int32_t obstacle_color = -1;
     std::int32_t charge_tool = 0;
     std::int32_t stone_layers = 0;
-    std::int32_t stone_type = 0;
     std::int32_t bottle_color = -1;
     std::int32_t chocolate_layers = 0;
-    std::int32_t tool = 0;
-    std::int32_t bomb_state = 0;
     std::int32_t wheel_mode = 0;
     std::int32_t wheel_dir = -1;
     std::int32_t timer = 0;
     std::uint8_t timer_skip = 1;
     std::int32_t color2 = -1;
     // Layers over the content.
-    std::int32_t lock = 0;
-    std::int32_t oil = 0;
     std::int32_t coin = 0;
-    std::int32_t wind = 0; // 2 intact, 1 loosened
-    std::int32_t moveoil = 0;
     // Hidden under a stone.
     std::int32_t havechocolate = 0;
     std::int32_t havetool = 0;
@@ -167,11 +175,7 @@ public:
     std::int32_t bigstone_col = -1;
     std::int32_t bigstone_anchor = 0;
     // Clear state.
-    std::uint8_t active = 1;
-    std::uint8_t double_blast = 0;
-    std::uint8_t triggered = 0;
     std::uint8_t force_remove = 0;
-    std::uint8_t excluded = 0;
 
     BoardCell() = default;
     BoardCell(const BoardCell&) = default;
@@ -225,7 +229,10 @@ public:
     // round only for a tap special.
     bool can_touch() const;
     // A colour piece with a row, column, bomb or fish special (fired by a tap).
-    bool is_tap_tool() const;
+    bool is_tap_tool() const {
+        return is_color_piece() && (tool == SPECIAL_ROW || tool == SPECIAL_COL ||
+                                    tool == SPECIAL_BOMB || tool == SPECIAL_FISH);
+    }
     // Movable content in play, walls aside.
     bool can_fall() const;
     // Nothing here moves: out of play, a layer, a blocker, chocolate or a wall below.

@@ -57,11 +57,6 @@ bool BoardCell::can_touch() const {
     return !is_walled_all_round() || is_tap_tool();
 }
 
-bool BoardCell::is_tap_tool() const {
-    return is_color_piece() && (tool == SPECIAL_ROW || tool == SPECIAL_COL ||
-                                tool == SPECIAL_BOMB || tool == SPECIAL_FISH);
-}
-
 bool BoardCell::can_fall() const {
     return is_playable() && is_movable_content();
 }

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-void ClearRecord::of_reset() {
-    *this = ClearRecord();
+void ClearRecord::of_reserve() {
+    // A scan hit, one from each neighbour's clear, and room to spare for tools.
+    constexpr std::size_t kRoom = 8;
+    hits.reserve(kRoom);
+    hit_types.reserve(kRoom);
 }
 
 void ClearRecord::of_add_hit(std::int32_t hit, std::int32_t cleared_type) {

@@ -15,8 +15,18 @@ struct ClearRecord {
     std::int32_t follow_tool = 0;        // 14 or 15 when a carrying fish landed here
     GridPos follow_pos;                  // where that carried special acts
 
-    // Back to the defaults, as before each clear plan.
-    void of_reset();
+    // Back to the defaults above, as before each clear plan; the lists keep their room, so
+    // planning again does not allocate.
+    void of_reset() {
+        hits.clear();
+        hit_types.clear();
+        footcloth = 0;
+        delay = 0.0f;
+        follow_tool = 0;
+        follow_pos = GridPos();
+    }
+    // Room for the hits of a scan and the damage around it, made once with the board.
+    void of_reserve();
     // Appends a hit; a cleared type of 0 or more is stored at the index of the hit, earlier
     // missing types filled with -1.
     void of_add_hit(std::int32_t hit, std::int32_t cleared_type = -1);

@@ -25,16 +25,6 @@ int header_number(const std::string& text, const char* name) {
     return PF::to_int(PF::key(text, name));
 }
 
-Matrix<std::unique_ptr<BoardCell>> make_cells(int rows, int cols) {
-    Matrix<std::unique_ptr<BoardCell>> grid(rows);
-    for (auto& line : grid) {
-        line.reserve(cols);
-        for (int col = 0; col < cols; ++col)
-            line.push_back(std::make_unique<BoardCell>());
-    }
-    return grid;
-}
-
 } // namespace
 
 LevelModel::LevelModel(const std::string& text) {
@@ -60,9 +50,12 @@ void LevelModel::read_header(const std::string& text) {
 }
 
 void LevelModel::build_grids() {
-    cells = make_cells(row_count, column_count);
-    shadow_cells = make_cells(row_count, column_count);
+    cells = CellGrid(row_count, column_count);
+    shadow_cells = CellGrid(row_count, column_count);
     clear_records = PF::create_matrix(row_count, column_count, ClearRecord{});
+    for (auto& line : clear_records)
+        for (ClearRecord& record : line)
+            record.of_reserve();
     top_half.assign(column_count, 0);
     help_screen = PF::create_matrix(row_count, column_count, 1);
     created_specials = PF::create_matrix(row_count, column_count, 0);

@@ -4,6 +4,7 @@
 #include "board/rules/ToolAction.h"
 #include "core/PF.h"
 #include "level/BoardCell.h"
+#include "level/CellGrid.h"
 #include "level/ClearRecord.h"
 
 #include <array>
@@ -229,8 +230,8 @@ public:
     std::string jelly_bear_png_type = "bear";
     std::unique_ptr<MatchRules> match_rules;
 
-    Matrix<std::unique_ptr<BoardCell>> cells;
-    Matrix<std::unique_ptr<BoardCell>> shadow_cells; // what lies under a covering
+    CellGrid cells;
+    CellGrid shadow_cells; // what lies under a covering
     std::vector<std::int32_t> top_half;
     std::vector<std::vector<GridPos>> roads;
     // Drop scripts; the refill consumes each list from its front.

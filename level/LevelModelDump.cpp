@@ -60,8 +60,8 @@ std::string flow_text(const BoardCell& s) {
     return text;
 }
 
-void print_grid(std::ostream& out, const std::string& title,
-                const Matrix<std::unique_ptr<BoardCell>>& grid, const CellText& text) {
+void print_grid(std::ostream& out, const std::string& title, const CellGrid& grid,
+                const CellText& text) {
     std::size_t width = 1;
     bool any = false;
     for (const auto& line : grid) {

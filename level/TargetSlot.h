@@ -88,12 +88,13 @@ enum class TargetSlot : int {
     best_score = 117,
     star_level = 118, // 0..3
     // 119, 120 hold nothing.
-    combo_count = 121, // adds 20 points per level to each cleared piece
-    turn_122 = 122,    // 122..124 and 126: counters kept by the turn cycle
-    turn_123 = 123,
-    turn_124 = 124,
-    chain_count = 125, // read by the chain-based score
-    turn_126 = 126,
+    // Counters of the turn in play, kept by the turn cycle.
+    combo_count = 121,       // clear calls of the turn; adds 20 points per level to each piece
+    swap_count = 122,        // swaps
+    cleared_count = 123,     // pieces cleared
+    turn_score = 124,        // points scored
+    chain_count = 125,       // read by the chain-based score
+    fall_rounds = 126,       // fall and settle rounds
     score_effect_base = 127, // 2000, read by the panel's score effect
 };
 

@@ -145,6 +145,10 @@ public:
     void of_buy_succ(const std::string& message);
     // The current purchase has failed.
     void of_buy_fail();
+    // Whether the starter pack was bought: its marker file reads "true".
+    static bool is_starter_pack_bought();
+    static constexpr const char* kStarterPackFile = "_qqq_vvv_kkk_ccc_ddd_0671";
+    static constexpr const char* kStarterPackButton = "buycoinpack0";
     // Adds one to the purchase count kept in the file named by the product id.
     void of_save_buy_log(const std::string& sku);
 

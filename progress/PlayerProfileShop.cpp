@@ -10,9 +10,6 @@
 
 namespace {
 
-// Written "true" once the starter pack was bought.
-constexpr const char* kStarterPackFile = "_qqq_vvv_kkk_ccc_ddd_0671";
-constexpr const char* kStarterPackButton = "buycoinpack0";
 // From this money spent on, the Java side turns advertisements off.
 constexpr double kNoAdsSpent = 0.1;
 
@@ -121,6 +118,10 @@ void PlayerProfile::of_grant_purchase(const std::string& sku) {
     of_save();
     of_save_buy_log(row->sku);
     buy_state = PurchaseState::succeeded;
+}
+
+bool PlayerProfile::is_starter_pack_bought() {
+    return PF::read_string(kStarterPackFile) == "true";
 }
 
 void PlayerProfile::of_buy_fail() {

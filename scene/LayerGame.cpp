@@ -6,7 +6,9 @@
 #include "platform/content/LayoutLoader.h"
 #include "platform/content/Timeline.h"
 #include "platform/runtime/Scene.h"
+#include "scene/PanelDown.h"
 #include "scene/PanelFinish.h"
+#include "scene/PanelUp.h"
 
 plat::Scene* LayerGame::createScene() {
     plat::Scene* scene = plat::Scene::create();
@@ -20,6 +22,8 @@ bool LayerGame::init() {
     if (g->tracker) g->tracker->level_seconds = 0;
     of_init_layout();
     board = new GameBoard(this);
+    panel_up = new PanelUp(this);
+    panel_down = new PanelDown(this);
     if (g->tracker) g->tracker->page = "gaming";
     return true;
 }
@@ -64,6 +68,10 @@ void LayerGame::of_teardown() {
     unschedule_update();
     delete finish_panel;
     finish_panel = nullptr;
+    delete panel_down;
+    panel_down = nullptr;
+    delete panel_up;
+    panel_up = nullptr;
     delete board;
     board = nullptr;
 }

@@ -13,7 +13,9 @@ class Scene;
 }
 
 class GameBoard;
+class PanelDown;
 class PanelFinish;
+class PanelUp;
 
 // The scene layer on which one attempt at one level is played: it loads the level layout,
 // builds and owns the board, and steps the board every frame once the level has started.
@@ -49,6 +51,8 @@ public:
     std::uint8_t bonus_skipped = 0;
 
     GameBoard* board = nullptr;          // owned
+    PanelUp* panel_up = nullptr;         // owned
+    PanelDown* panel_down = nullptr;     // owned
     PanelFinish* finish_panel = nullptr; // owned; set by the board's result page
     plat::Node* layout = nullptr;        // the level layout ("panel_up_node_gaming")
     CallLog calls;

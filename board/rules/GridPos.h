@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
+
+struct GridNeighbours;
 
 // A board position: row 0 is the bottom row, column 0 the left column. (-1, -1) is no position.
 struct GridPos {
@@ -20,6 +23,15 @@ struct GridPos {
     static std::vector<GridPos> get_around(int row, int col);
     // The same neighbours, leaving out those outside a board of rows x cols.
     static std::vector<GridPos> get_around(int row, int col, int rows, int cols);
+    static GridNeighbours of_neighbours(int row, int col, int rows, int cols);
 
     friend bool operator==(const GridPos&, const GridPos&) = default;
+};
+
+// Up to four neighbours held in place, for walks that must not allocate.
+struct GridNeighbours {
+    std::array<GridPos, 4> items;
+    int count = 0;
+    const GridPos* begin() const { return items.data(); }
+    const GridPos* end() const { return items.data() + count; }
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "board/rules/GridPos.h"
+#include "board/rules/PR.h"
+#include "board/rules/ScanGrid.h"
 #include "board/rules/SwapClass.h"
 #include "board/rules/ToolAction.h"
 #include "core/PF.h"
@@ -85,6 +87,8 @@ public:
     // The move to show: the tutorial's swap, the taught booster's squares, or the first
     // playable swap or tap special from row 0 up; empty when there is none.
     std::vector<GridPos> of_get_hint_move() const;
+    // The same move written into move (cleared first), which keeps its room between calls.
+    void of_get_hint_move(std::vector<GridPos>& move) const;
 
     // ===== Damage and tools (MatchRulesDamage.cpp) =====
 
@@ -112,4 +116,58 @@ public:
     void do_reset_broken_wind();
     // Empties every clear record and the created-special, fly-to and group-size matrices.
     void do_reset_clear_records();
+
+private:
+    // ===== Work space of the scan and the hint search (MatchRules.cpp, MatchRulesScan.cpp) =====
+
+    // Sized to the board when the rules are made and refilled by every scan and search, so
+    // that neither allocates.
+    ScanGrid scan_colors_;          // the marking pass's colours, consumed by the passes
+    mutable ScanGrid query_colors_; // what is_have_match and the hint search test
+    mutable ScanGrid touchable_;    // 1 where the hint search may touch a square
+    Matrix<int> matched_colors_;    // the colours of the squares the marking pass hit
+    Matrix<int> footcloth_;         // 1 where a square in play has footcloth
+    PR::FillWork fill_;
+    std::vector<GridPos> region_;
+    std::vector<GridPos> line_; // the pattern a special pass works on
+    std::vector<GridPos> cross_line_;
+
+    // The board's colours, excluded squares blank; true when a trigger is pending.
+    bool fill_scan_colors();
+    // What a marking pass knows before it starts.
+    struct MarkingState {
+        bool no_trigger;
+        bool pending_trigger;
+        bool auto_match;
+    };
+    // Gives one square its hit of the marking pass, if any.
+    void mark_square(int row, int col, const MarkingState& state, int& fired, int& double_blasts);
+    void run_special_passes();
+    void count_groups();
+
+    // The rules on any grid of colours (a matrix seen through PR::MatrixGridOf, or a
+    // ScanGrid): of_match, the special passes and the swap classification.
+    template <class Grid> bool matches_on(const Grid& grid, int row, int col) const;
+    // The shape test alone, for a square known to lie on the board and the grid.
+    template <class Grid> bool matches_shape(const Grid& grid, int row, int col) const;
+    template <class Grid> bool combine_same_line(Grid& grid, int row, int col, int mode);
+    template <class Grid> bool combine_bomb(Grid& grid, int row, int col);
+    template <class Grid> bool combine_fish(Grid& grid, int row, int col);
+    // Consumes the squares of line_ and places the special code on the square chosen.
+    template <class Grid> void place_special(Grid& grid, int code);
+    template <class Grid>
+    SwapClass classify(Grid& colors, int row1, int col1, int row2, int col2, bool check) const;
 };
+
+template <class Grid> bool MatchRules::matches_shape(const Grid& grid, int row, int col) const {
+    const int value = grid.get(row, col);
+    if (value < 0) return false;
+    const auto same = [&](int r, int c) { return grid.same(r, c, value); };
+    // A run needs an equal neighbour, a 2x2 block one along the row and one along the column:
+    // most squares are settled by these four reads.
+    const bool along_row = same(row, col - 1) || same(row, col + 1);
+    const bool along_col = same(row - 1, col) || same(row + 1, col);
+    if (!along_row && !along_col) return false;
+    if (PR::lines_up_three(same, row, col)) return true;
+    return along_row && along_col && !PR::box4_corner(grid, row, col, value).is_none();
+}

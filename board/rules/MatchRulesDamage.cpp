@@ -144,17 +144,17 @@ void damage_neighbour(LevelModel& model, const GridPos& source_pos, const GridPo
 void MatchRules::do_exp_around_all() {
     for (int row = 0; row < row_count; ++row)
         for (int col = 0; col < column_count; ++col) {
-            const BoardCell& cell = *model->cells[row][col];
             const ClearRecord& source = model->clear_records[row][col];
-            if (source.hits.empty() || !cell.is_playable() || !cell.is_piece() || cell.wind > 0)
-                continue;
+            if (source.hits.empty()) continue;
+            const BoardCell& cell = *model->cells[row][col];
+            if (!cell.is_playable() || !cell.is_piece() || cell.wind > 0) continue;
             const int reach = cell.of_get_hit_after_layers(source);
             const int lock_hit = cell.of_get_lock_hit(source);
             const bool hard = reach == HIT_MATCH || reach == HIT_COLOR;
             const bool soft = hard || reach == HIT_LINE || reach == HIT_BOMB ||
                               lock_hit == HIT_MATCH || lock_hit == HIT_BOMB;
             if (!soft) continue;
-            for (const GridPos& n : GridPos::get_around(row, col, row_count, column_count))
+            for (const GridPos& n : GridPos::of_neighbours(row, col, row_count, column_count))
                 damage_neighbour(*model, GridPos(row, col), n, hard);
         }
 }
@@ -296,11 +296,12 @@ void MatchRules::do_reset_broken_wind() {
 }
 
 void MatchRules::do_reset_clear_records() {
-    for (int row = 0; row < row_count; ++row)
-        for (int col = 0; col < column_count; ++col) {
-            model->clear_records[row][col].of_reset();
-            model->created_specials[row][col] = 0;
-            model->fly_to[row][col] = GridPos();
-            model->group_sizes[row][col] = 0;
-        }
+    for (int row = 0; row < row_count; ++row) {
+        std::vector<ClearRecord>& records = model->clear_records[row];
+        std::for_each(records.begin(), records.begin() + column_count,
+                      [](ClearRecord& record) { record.of_reset(); });
+        std::fill_n(model->created_specials[row].begin(), column_count, 0);
+        std::fill_n(model->fly_to[row].begin(), column_count, GridPos());
+        std::fill_n(model->group_sizes[row].begin(), column_count, 0);
+    }
 }

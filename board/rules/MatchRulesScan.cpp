@@ -19,93 +19,96 @@ bool is_pending_trigger(const BoardCell& cell) {
 }
 
 bool is_goods_on_exit(const BoardCell& cell) {
-    return cell.is_goods() && cell.exit;
+    return cell.exit && cell.is_goods();
 }
 
-// What one marking pass has counted so far.
-struct MarkingCounts {
+// The colour a scan sees on a square: none where the square takes no part in matching.
+int scan_color(const BoardCell& cell) {
+    return cell.excluded ? -1 : cell.of_get_color();
+}
+
+} // namespace
+
+bool MatchRules::fill_scan_colors() {
     bool pending_trigger = false;
-    int fired = 0;
-    int double_blasts = 0;
-};
-
-// The colours the scan works on: excluded squares take no part.
-Matrix<int> scan_colors(const LevelModel& model, MarkingCounts& counts) {
-    Matrix<int> matrix = model.of_get_color_matrix();
-    for (int row = 0; row < model.row_count; ++row)
-        for (int col = 0; col < model.column_count; ++col) {
-            const BoardCell& cell = *model.cells[row][col];
-            if (cell.excluded) matrix[row][col] = -1;
-            if (is_pending_trigger(cell)) counts.pending_trigger = true;
+    for (int row = 0; row < row_count; ++row) {
+        const CellGrid::Row& cells = model->cells[row];
+        for (int col = 0; col < column_count; ++col) {
+            const BoardCell& cell = *cells[col];
+            scan_colors_.set(row, col, scan_color(cell));
+            pending_trigger = pending_trigger || is_pending_trigger(cell);
         }
-    return matrix;
+    }
+    return pending_trigger;
 }
 
-// Gives one square its hit of the marking pass, if any.
-void mark_square(const MatchRules& rules, const Matrix<int>& matrix, int row, int col,
-                 bool no_trigger, MarkingCounts& counts) {
-    const BoardCell& cell = *rules.model->cells[row][col];
-    ClearRecord& record = rules.model->clear_records[row][col];
+void MatchRules::mark_square(int row, int col, const MarkingState& state, int& fired,
+                             int& double_blasts) {
+    const BoardCell& cell = *model->cells[row][col];
+    ClearRecord& record = model->clear_records[row][col];
     const bool live_piece = cell.is_piece() && cell.active;
-    if (live_piece && cell.triggered && counts.fired < kTriggerCap && !no_trigger) {
-        if (counts.pending_trigger && cell.tool == BoardCell::SPECIAL_SAME) return;
+    const bool auto_match = state.auto_match;
+    if (live_piece && cell.triggered && fired < kTriggerCap && !state.no_trigger) {
+        if (state.pending_trigger && cell.tool == BoardCell::SPECIAL_SAME) return;
         record.of_add_hit(HIT_MATCH, cell.kind);
-        ++counts.fired;
-    } else if (live_piece && cell.double_blast && counts.double_blasts < kDoubleBlastCap) {
+        ++fired;
+    } else if (live_piece && cell.double_blast && double_blasts < kDoubleBlastCap) {
         record.of_add_hit(HIT_MATCH);
-        ++counts.double_blasts;
+        ++double_blasts;
     } else if (is_goods_on_exit(cell) && cell.moveoil < 1) {
         record.of_add_hit(HIT_MATCH);
-    } else if (rules.of_match(matrix, row, col)) {
+    } else if (auto_match && matches_shape(scan_colors_, row, col)) {
         record.of_add_hit(HIT_MATCH, cell.kind);
     }
 }
 
-// 1 where a square in play has footcloth.
-Matrix<int> footcloth_matrix(const LevelModel& model) {
-    Matrix<int> footcloth = PF::create_matrix(model.row_count, model.column_count, 0);
-    for (int row = 0; row < model.row_count; ++row)
-        for (int col = 0; col < model.column_count; ++col) {
-            const BoardCell& cell = *model.cells[row][col];
-            footcloth[row][col] = cell.is_playable() && cell.footcloth == 1;
-        }
-    return footcloth;
-}
-
 // The special passes, each a sweep from row 0 up over the squares not yet consumed: lines of
 // five, then L and T shapes, then 2x2 blocks, then lines of four.
-void run_special_passes(MatchRules& rules, Matrix<int>& matrix) {
+void MatchRules::run_special_passes() {
+    ScanGrid& grid = scan_colors_;
+    // Each pass returns the last column it has settled in the row.
     const auto sweep = [&](auto&& pass) {
-        for (int row = 0; row < rules.row_count; ++row)
-            for (int col = 0; col < rules.column_count; ++col)
-                if (matrix[row][col] >= 0) pass(row, col);
+        for (int row = 0; row < row_count; ++row)
+            for (int col = 0; col < column_count; ++col)
+                if (grid.get(row, col) >= 0) col = pass(row, col);
     };
-    sweep([&](int row, int col) { rules.of_match_combine_same_line(matrix, row, col, 5); });
-    sweep([&](int row, int col) { rules.of_match_combine_bomb(matrix, row, col); });
-    sweep([&](int row, int col) { rules.of_match_combine_fish(matrix, row, col); });
-    sweep([&](int row, int col) { rules.of_match_combine_same_line(matrix, row, col, 1); });
+    sweep([&](int row, int col) {
+        combine_same_line(grid, row, col, 5);
+        return col;
+    });
+    // When a square's L or T test fails the grid is unchanged and the rest of its run to the
+    // right has the same crossings to try, so it fails too.
+    sweep([&](int row, int col) {
+        const int value = grid.get(row, col);
+        if (combine_bomb(grid, row, col)) return col;
+        return col + PR::count_same(grid, row, col, 0, 1, value);
+    });
+    sweep([&](int row, int col) {
+        combine_fish(grid, row, col);
+        return col;
+    });
+    sweep([&](int row, int col) {
+        combine_same_line(grid, row, col, 1);
+        return col;
+    });
 }
 
 // The size of the matched region of each created special; a region touching footcloth
 // spreads it over the whole region.
-void count_groups(LevelModel& model, const Matrix<int>& colors, const Matrix<int>& footcloth) {
-    Matrix<int> visited;
-    std::vector<GridPos> region;
-    for (int row = 0; row < model.row_count; ++row)
-        for (int col = 0; col < model.column_count; ++col) {
-            if (model.created_specials[row][col] <= 0) continue;
-            model.group_sizes[row][col] =
-                PR::flood_fill_same_value(colors, row, col, visited, region);
-            const bool on_cloth = std::any_of(region.begin(), region.end(), [&](const GridPos& p) {
-                return footcloth[p.row][p.col] != 0;
-            });
+void MatchRules::count_groups() {
+    for (int row = 0; row < row_count; ++row)
+        for (int col = 0; col < column_count; ++col) {
+            if (model->created_specials[row][col] <= 0) continue;
+            model->group_sizes[row][col] =
+                PR::flood_fill_same_value(matched_colors_, row, col, fill_, region_);
+            const bool on_cloth =
+                std::any_of(region_.begin(), region_.end(),
+                            [&](const GridPos& p) { return footcloth_[p.row][p.col] != 0; });
             if (!on_cloth) continue;
-            for (const GridPos& p : region)
-                model.clear_records[p.row][p.col].footcloth = 1;
+            for (const GridPos& p : region_)
+                model->clear_records[p.row][p.col].footcloth = 1;
         }
 }
-
-} // namespace
 
 int MatchRules::do_match(bool no_trigger) {
     if (!model->pub_auto_clear) return 0;
@@ -115,129 +118,154 @@ int MatchRules::do_match(bool no_trigger) {
 }
 
 int MatchRules::do_match_scan(bool no_trigger) {
-    MarkingCounts counts;
-    Matrix<int> matrix = scan_colors(*model, counts);
+    const MarkingState state{no_trigger, fill_scan_colors(), model->pub_auto_match};
+    int fired = 0;
+    int double_blasts = 0;
     int marked = 0;
-    for (int row = row_count - 1; row >= 0; --row)
+    for (int row = row_count - 1; row >= 0; --row) {
+        const std::vector<ClearRecord>& records = model->clear_records[row];
         for (int col = 0; col < column_count; ++col) {
-            mark_square(*this, matrix, row, col, no_trigger, counts);
-            if (model->clear_records[row][col].hits.empty())
-                matrix[row][col] = -1;
+            mark_square(row, col, state, fired, double_blasts);
+            if (records[col].hits.empty())
+                scan_colors_.set(row, col, -1);
             else
                 ++marked;
         }
+    }
 
-    const Matrix<int> colors = matrix;
-    const Matrix<int> footcloth = footcloth_matrix(*model);
-    for (int row = 0; row < row_count; ++row)
+    bool any_footcloth = false;
+    for (int row = 0; row < row_count; ++row) {
+        std::fill(model->created_specials[row].begin(), model->created_specials[row].end(), 0);
+        std::fill(model->group_sizes[row].begin(), model->group_sizes[row].end(), 0);
+        const CellGrid::Row& cells = model->cells[row];
+        std::vector<int>& matched = matched_colors_[row];
+        std::vector<int>& footcloth = footcloth_[row];
         for (int col = 0; col < column_count; ++col) {
-            model->created_specials[row][col] = 0;
-            model->group_sizes[row][col] = 0;
-            if (colors[row][col] >= 0 && of_footcolth_by_match(footcloth, colors, row, col))
-                model->clear_records[row][col].footcloth = 1;
+            const BoardCell& cell = *cells[col];
+            matched[col] = scan_colors_.get(row, col);
+            footcloth[col] = cell.is_playable() && cell.footcloth == 1;
+            any_footcloth = any_footcloth || footcloth[col];
         }
+    }
+    // Without footcloth on the board no run can meet one.
+    for (int row = 0; any_footcloth && row < row_count; ++row)
+        for (int col = 0; col < column_count; ++col)
+            if (matched_colors_[row][col] >= 0 &&
+                of_footcolth_by_match(footcloth_, matched_colors_, row, col))
+                model->clear_records[row][col].footcloth = 1;
 
-    run_special_passes(*this, matrix);
-    count_groups(*model, colors, footcloth);
+    // With nothing marked every square is consumed: no pattern, no special, no group.
+    if (marked == 0) return 0;
+    run_special_passes();
+    count_groups();
     return marked;
 }
 
+template <class Grid> bool MatchRules::matches_on(const Grid& grid, int row, int col) const {
+    return model->pub_auto_match && model->is_inside(row, col) && grid.is_inside(row, col) &&
+           matches_shape(grid, row, col);
+}
+
 bool MatchRules::of_match(const Matrix<int>& matrix, int row, int col) const {
-    if (!model->pub_auto_match || !model->is_inside(row, col) || !PR::is_inside(matrix, row, col) ||
-        matrix[row][col] < 0)
-        return false;
-    const int value = matrix[row][col];
-    auto same = [&](int r, int c) { return PR::is_inside(matrix, r, c) && matrix[r][c] == value; };
-    if (PR::lines_up_three(same, row, col)) return true;
-    return !of_match_box4(matrix, row, col).empty();
+    return matches_on(PR::MatrixView{matrix, row_count, column_count}, row, col);
 }
 
 std::vector<GridPos> MatchRules::of_match_box4(const Matrix<int>& matrix, int row, int col) const {
     if (!PR::is_inside(matrix, row, col) || matrix[row][col] < 0) return {};
-    const int value = matrix[row][col];
-    for (const GridPos& corner : {GridPos(row, col), GridPos(row, col - 1), GridPos(row - 1, col),
-                                  GridPos(row - 1, col - 1)}) {
-        if (!of_match_box4_left_down(matrix, corner.row, corner.col, value)) continue;
-        const int r = corner.row;
-        const int c = corner.col;
-        return {{r, c}, {r + 1, c}, {r + 1, c + 1}, {r, c + 1}};
-    }
-    return {};
+    const GridPos corner = PR::box4_corner(PR::MatrixView{matrix, row_count, column_count}, row,
+                                           col, matrix[row][col]);
+    if (corner.is_none()) return {};
+    const int r = corner.row;
+    const int c = corner.col;
+    return {{r, c}, {r + 1, c}, {r + 1, c + 1}, {r, c + 1}};
 }
 
 bool MatchRules::of_match_box4_left_down(const Matrix<int>& matrix, int row, int col,
                                          int value) const {
-    auto same = [&](int r, int c) {
-        return model->is_inside(r, c) && PR::is_inside(matrix, r, c) && matrix[r][c] == value;
-    };
-    return PR::fills_box4_from(same, row, col);
+    const PR::MatrixView grid{matrix, row_count, column_count};
+    return PR::fills_box4_from([&](int r, int c) { return grid.same_in_board(r, c, value); }, row,
+                               col);
 }
 
 bool MatchRules::is_have_match() const {
-    Matrix<int> matrix = model->of_get_color_matrix();
     for (int row = 0; row < row_count; ++row)
         for (int col = 0; col < column_count; ++col)
-            if (model->cells[row][col]->excluded) matrix[row][col] = -1;
+            query_colors_.set(row, col, scan_color(*model->cells[row][col]));
     for (int row = row_count - 1; row >= 0; --row)
         for (int col = 0; col < column_count; ++col)
-            if (is_goods_on_exit(*model->cells[row][col]) || of_match(matrix, row, col))
+            if (is_goods_on_exit(*model->cells[row][col]) || matches_on(query_colors_, row, col))
                 return true;
     return false;
 }
 
-bool MatchRules::of_match_combine_same_line(Matrix<int>& matrix, int row, int col, int mode) {
-    if (!PR::is_inside(matrix, row, col) || matrix[row][col] < 0) return false;
-    const bool five = mode == 5;
-    const int min_length = five ? 5 : 4;
-    const bool horizontal = PR::run_length(matrix, row, col, true) >= min_length;
-    if (!horizontal && PR::run_length(matrix, row, col, false) < min_length) return false;
-    const int code = five         ? BoardCell::SPECIAL_SAME
-                     : horizontal ? BoardCell::SPECIAL_COL
-                                  : BoardCell::SPECIAL_ROW;
-    const std::vector<GridPos> line = PR::line_through(matrix, row, col, horizontal);
+template <class Grid> void MatchRules::place_special(Grid& grid, int code) {
     GridPos choice;
-    for (const GridPos& p : line) {
-        matrix[p.row][p.col] = -1;
+    for (const GridPos& p : line_) {
+        grid.set(p.row, p.col, -1);
         of_set_combine_position(choice, p);
     }
-    if (choice.is_none()) return true;
+    if (choice.is_none()) return;
     model->created_specials[choice.row][choice.col] = code;
-    of_match_combine_set_source_pos(line, choice);
+    of_match_combine_set_source_pos(line_, choice);
+}
+
+template <class Grid> bool MatchRules::combine_same_line(Grid& grid, int row, int col, int mode) {
+    if (!grid.is_inside(row, col) || grid.get(row, col) < 0) return false;
+    const int value = grid.get(row, col);
+    const bool five = mode == 5;
+    const int min_length = five ? 5 : 4;
+    const bool horizontal = PR::run_of(grid, row, col, true, value) >= min_length;
+    if (!horizontal && PR::run_of(grid, row, col, false, value) < min_length) return false;
+    PR::line_of(grid, row, col, horizontal, value, line_);
+    place_special(grid, five         ? BoardCell::SPECIAL_SAME
+                        : horizontal ? BoardCell::SPECIAL_COL
+                                     : BoardCell::SPECIAL_ROW);
     return true;
 }
 
-bool MatchRules::of_match_combine_bomb(Matrix<int>& matrix, int row, int col) {
-    if (!PR::is_inside(matrix, row, col) || matrix[row][col] < 0 ||
-        PR::run_length(matrix, row, col, true) < 3)
-        return false;
-    const std::vector<GridPos> across = PR::line_through(matrix, row, col, true);
-    for (const GridPos& crossing : across) {
-        if (PR::run_length(matrix, crossing.row, crossing.col, false) < 3) continue;
-        const std::vector<GridPos> down =
-            PR::line_through(matrix, crossing.row, crossing.col, false);
-        for (const std::vector<GridPos>* line : {&across, &down})
+template <class Grid> bool MatchRules::combine_bomb(Grid& grid, int row, int col) {
+    if (!grid.is_inside(row, col) || grid.get(row, col) < 0) return false;
+    const int value = grid.get(row, col);
+    if (PR::run_of(grid, row, col, true, value) < 3) return false;
+    PR::line_of(grid, row, col, true, value, line_);
+    for (const GridPos& crossing : line_) {
+        if (PR::run_of(grid, crossing.row, crossing.col, false, value) < 3) continue;
+        PR::line_of(grid, crossing.row, crossing.col, false, value, cross_line_);
+        for (const std::vector<GridPos>* line : {&line_, &cross_line_})
             for (const GridPos& p : *line)
-                matrix[p.row][p.col] = -1;
+                grid.set(p.row, p.col, -1);
         model->created_specials[crossing.row][crossing.col] = BoardCell::SPECIAL_BOMB;
-        of_match_combine_set_source_pos(across, crossing);
-        of_match_combine_set_source_pos(down, crossing);
+        of_match_combine_set_source_pos(line_, crossing);
+        of_match_combine_set_source_pos(cross_line_, crossing);
         return true;
     }
     return false;
 }
 
-bool MatchRules::of_match_combine_fish(Matrix<int>& matrix, int row, int col) {
-    const std::vector<GridPos> block = of_match_box4(matrix, row, col);
-    if (block.empty()) return false;
-    GridPos choice;
-    for (const GridPos& p : block) {
-        matrix[p.row][p.col] = -1;
-        of_set_combine_position(choice, p);
-    }
-    if (choice.is_none()) return true;
-    model->created_specials[choice.row][choice.col] = BoardCell::SPECIAL_FISH;
-    of_match_combine_set_source_pos(block, choice);
+template <class Grid> bool MatchRules::combine_fish(Grid& grid, int row, int col) {
+    if (!grid.is_inside(row, col) || grid.get(row, col) < 0) return false;
+    const GridPos corner = PR::box4_corner(grid, row, col, grid.get(row, col));
+    if (corner.is_none()) return false;
+    const int r = corner.row;
+    const int c = corner.col;
+    line_.assign({{r, c}, {r + 1, c}, {r + 1, c + 1}, {r, c + 1}});
+    place_special(grid, BoardCell::SPECIAL_FISH);
     return true;
+}
+
+bool MatchRules::of_match_combine_same_line(Matrix<int>& matrix, int row, int col, int mode) {
+    PR::MatrixGrid grid{matrix, row_count, column_count};
+    return combine_same_line(grid, row, col, mode);
+}
+
+bool MatchRules::of_match_combine_bomb(Matrix<int>& matrix, int row, int col) {
+    PR::MatrixGrid grid{matrix, row_count, column_count};
+    return combine_bomb(grid, row, col);
+}
+
+bool MatchRules::of_match_combine_fish(Matrix<int>& matrix, int row, int col) {
+    PR::MatrixGrid grid{matrix, row_count, column_count};
+    return combine_fish(grid, row, col);
 }
 
 void MatchRules::of_set_combine_position(GridPos& choice, const GridPos& pos) const {

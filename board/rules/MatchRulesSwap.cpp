@@ -46,6 +46,7 @@ int effective_special(const BoardCell& cell) {
 SwapClass pair_class(const BoardCell& a, const BoardCell& b) {
     const int sa = effective_special(a);
     const int sb = effective_special(b);
+    if (sa == 0 && sb == 0) return SWAP_NONE;
     for (const SpecialPair& pair : kPairs)
         if ((sa == pair.first && sb == pair.second) || (sa == pair.second && sb == pair.first))
             return pair.swap_class;
@@ -74,18 +75,32 @@ SwapClass MatchRules::of_get_action(int row1, int col1, int row2, int col2) cons
 
 SwapClass MatchRules::of_get_action(Matrix<int>& colors, int row1, int col1, int row2, int col2,
                                     bool check) const {
+    PR::MatrixGrid grid{colors, row_count, column_count};
+    return classify(grid, row1, col1, row2, col2, check);
+}
+
+template <class Grid>
+SwapClass MatchRules::classify(Grid& colors, int row1, int col1, int row2, int col2,
+                               bool check) const {
     const BoardCell* a = model->of_get_cell(row1, col1);
     const BoardCell* b = model->of_get_cell(row2, col2);
-    if (!a || !b || !are_neighbours(row1, col1, row2, col2) || !PR::is_inside(colors, row1, col1) ||
-        !PR::is_inside(colors, row2, col2))
+    if (!a || !b || !are_neighbours(row1, col1, row2, col2) || !colors.is_inside(row1, col1) ||
+        !colors.is_inside(row2, col2))
         return SWAP_NONE;
     if (check && (!a->can_touch() || !b->can_touch() || of_exists_bar(row1, col1, row2, col2)))
         return SWAP_NONE;
     if (const SwapClass special = pair_class(*a, *b); special != SWAP_NONE) return special;
 
-    std::swap(colors[row1][col1], colors[row2][col2]);
-    const bool matches = of_match(colors, row1, col1) || of_match(colors, row2, col2);
-    std::swap(colors[row1][col1], colors[row2][col2]);
+    // The trial swap, undone before returning.
+    const int first = colors.get(row1, col1);
+    const int second = colors.get(row2, col2);
+    colors.set(row1, col1, second);
+    colors.set(row2, col2, first);
+    // Both squares are known to lie on the board and the grid.
+    const bool matches = model->pub_auto_match &&
+                         (matches_shape(colors, row1, col1) || matches_shape(colors, row2, col2));
+    colors.set(row1, col1, first);
+    colors.set(row2, col2, second);
     return matches || a->is_tap_tool() || b->is_tap_tool() ? SWAP_ORDINARY : SWAP_NONE;
 }
 
@@ -99,21 +114,46 @@ bool MatchRules::of_exists_bar(int row1, int col1, int row2, int col2) const {
 }
 
 std::vector<GridPos> MatchRules::of_get_hint_move() const {
-    if (model->help_active && !model->help_points.empty()) return model->help_points;
+    std::vector<GridPos> move;
+    of_get_hint_move(move);
+    return move;
+}
+
+void MatchRules::of_get_hint_move(std::vector<GridPos>& move) const {
+    move.clear();
+    if (model->help_active && !model->help_points.empty()) {
+        move = model->help_points;
+        return;
+    }
     const std::vector<GridPos>& booster_points = model->helping_magic_gaming_points;
     if (!model->helping_magic_gaming.empty() && !booster_points.empty()) {
-        if (booster_points.size() == 1) return {booster_points.front(), booster_points.front()};
-        return booster_points;
+        move = booster_points;
+        if (booster_points.size() == 1) move.push_back(booster_points.front());
+        return;
     }
-    Matrix<int> colors = model->of_get_color_matrix();
+    // Each square's colour and touch test once; a pair is then classified only when both its
+    // squares can be touched and no wall stands between them, as the checked class asks.
     for (int row = 0; row < row_count; ++row)
         for (int col = 0; col < column_count; ++col) {
-            if (of_get_action(colors, row, col, row, col + 1, true) != SWAP_NONE)
-                return {{row, col}, {row, col + 1}};
-            if (of_get_action(colors, row, col, row + 1, col, true) != SWAP_NONE)
-                return {{row, col}, {row + 1, col}};
             const BoardCell& cell = *model->cells[row][col];
-            if (cell.can_touch() && cell.is_tap_tool()) return {{row, col}};
+            query_colors_.set(row, col, cell.of_get_color());
+            touchable_.set(row, col, cell.can_touch());
         }
-    return {};
+    const auto playable = [&](int row1, int col1, int row2, int col2) {
+        return query_colors_.is_inside(row2, col2) && touchable_.get(row1, col1) &&
+               touchable_.get(row2, col2) && !of_exists_bar(row1, col1, row2, col2) &&
+               classify(query_colors_, row1, col1, row2, col2, false) != SWAP_NONE;
+    };
+    for (int row = 0; row < row_count; ++row)
+        for (int col = 0; col < column_count; ++col) {
+            for (const GridPos& other : {GridPos(row, col + 1), GridPos(row + 1, col)})
+                if (playable(row, col, other.row, other.col)) {
+                    move.assign({{row, col}, other});
+                    return;
+                }
+            if (touchable_.get(row, col) && model->cells[row][col]->is_tap_tool()) {
+                move.emplace_back(row, col);
+                return;
+            }
+        }
 }

@@ -98,6 +98,7 @@ void GameBoard::create_matrices() {
         PF::create_matrix<plat::Sprite*>(rows_, columns_, nullptr);
     piece_sprites = PF::create_matrix<PieceSprite*>(rows_, columns_, nullptr);
     vacated_at = PF::create_matrix<double>(rows_, columns_, 0.0);
+    covering_counts = PF::create_matrix<std::int32_t>(rows_, columns_, 0);
 }
 
 void GameBoard::of_init_layout() {

@@ -19,7 +19,10 @@ class Sprite;
 
 class BoardCell;
 class BoardEffects;
+struct ClearRecord;
 class LayerGame;
+class PanelDown;
+class PanelUp;
 class PieceSprite;
 
 // The board of one level in play, owned by its level layer: the pictures of every square in
@@ -126,6 +129,65 @@ public:
     void of_play_sound_post_do(const std::string& sound);
     // Shakes the board node after `delay`, unless the last shake is less than 2 s ago.
     void play_panel_shake(float delay);
+    // Small helpers of the turn cycle (GameBoardTurnHelpers.cpp).
+    void do_busy_done();
+    void of_refresh_panel_charge();
+    void of_reset_wind_all();
+    void of_mark_all_pieces();
+    // The clock's wall seconds.
+    static double of_now();
+    // The level layer's panels; null without them.
+    PanelUp* of_panel_up() const;
+    PanelDown* of_panel_down() const;
+
+    // The clear phase (GameBoardClear.cpp): clears what the clear records plan, then fires the
+    // next round of queued tools and runs again after its delay, or ends the phase and starts
+    // the fall after a pause. `swap_class` passes unchanged along the chain.
+    void do_clear(int swap_class);
+    void do_same_pending_done();
+    // Starts the fall; records its call on the level layer until the fall exists.
+    void do_down_start();
+
+    // Clearing the planned squares (GameBoardClearCells.cpp).
+    void do_clear_symbol(std::vector<GridPos>& eggs, std::vector<GridPos>& luck_eggs);
+    // Queues the tool a cleared special leaves; true when it queued one.
+    bool do_clear_symbol_add_needing(const BoardCell& before, const BoardCell& after, int row,
+                                     int col, const ClearRecord& record);
+    void do_clear_break_eggs(const std::vector<GridPos>& eggs,
+                             const std::vector<GridPos>& luck_eggs);
+    void do_clear_combine(Matrix<int> color_matrix, float& pause);
+
+    // Tool rounds (GameBoardTools.cpp): fires one round of mode 1 (ordinary), 2 (fish) or 3
+    // (colour) tools, last queued first; returns how many fired.
+    int do_tool_need_doing_new(int mode);
+    void do_clear_same_same_wipe();
+
+    // Rolling wheels (GameBoardWheels.cpp): 0 when no wheel rolled (the settle step goes on),
+    // 1 when the first queued wheel rolls and will start the clear phase itself.
+    int do_tool_need_ending();
+    void do_tool_need_ending_wheel_do(int row, int col, int kind, int direction, bool footcloth);
+    // The squares a rolling wheel of `kind` visits from (row, col) in `direction`, on the board.
+    std::vector<GridPos> of_wheel_path(int row, int col, int kind, int direction) const;
+
+    // Obstacles the clear feeds (GameBoardObstacleClear.cpp).
+    void do_clear_bigstone_redirect_hits();
+    bool do_clear_bigstone_break();
+    bool do_clear_charge_tool();
+    void do_clear_charge_screen_end(int row, int col, int tool, int color);
+    void do_clear_factory_create(float& pause);
+    void do_clear_bubble_charge(float& pause);
+    void do_clear_symbol_add_charge(const BoardCell& before, const BoardCell& after, int row,
+                                    int col);
+    void of_covering_collect(const BoardCell& before, const BoardCell& after, int row, int col);
+    bool of_covering_check_and_clear_single();
+    void of_covering_reveal();
+    // Hands out up to n specials `tool` (0: plain pieces of `color`) on squares drawn by the
+    // level model, avoiding the mask's squares; returns the squares used.
+    std::vector<GridPos> of_create_symbol_or_tool(int n, int color, int tool, Matrix<int>& mask);
+
+    // The fall (GameBoardFall.cpp): the next square a piece at (row, col) falls into, or
+    // (-1, -1) when it stays. Changes no square; may draw from the random source.
+    GridPos dd_find_pos_to(int row, int col) const;
 
     // Turn fields.
     std::uint8_t locked = 0;
@@ -164,6 +226,11 @@ public:
     std::uint8_t success_started = 0;
     std::uint8_t complete_logo_shown = 0;
     std::int32_t wheel_hits_pending = 0;
+    std::int32_t special_pairs = 0; // pairs of specials swapped this turn
+    // Cleared pieces counted toward each covering, at its anchor square.
+    Matrix<std::int32_t> covering_counts;
+    std::vector<GridPos> coverings_opened; // squares uncovered since the last reveal
+    std::vector<GridPos> factories_hit;    // factories hit in this clear phase
 
 private:
     // Set-up steps (GameBoard.cpp).
@@ -180,6 +247,22 @@ private:
 
     // Map builder (GameBoardObstacles.cpp).
     void of_init_map();
+
+    // Clear phase steps (GameBoardClear.cpp, GameBoardClearCells.cpp).
+    void of_run_rounds(int swap_class, float pause);
+    void of_end_clear_phase(int swap_class, float pause);
+    void of_refresh_footcloth_progress();
+    bool is_any_piece_bouncing() const;
+    // Score and goal pictures of one square's change; the score is returned.
+    std::int64_t of_score_square(const BoardCell& before, const BoardCell& after, int row, int col);
+    void of_add_turn_score(std::int64_t score);
+    bool of_free_bears(std::int64_t& total);
+    void of_play_clear_sound(bool bears, int pieces, bool plain);
+    void of_queue_follow_tool(const ClearRecord& record);
+    void of_queue_wheel(const BoardCell& before, GridPos at);
+    // Obstacle steps (GameBoardObstacleClear.cpp).
+    void of_open_covering(int row, int col);
+    void of_break_bigstone(int row, int col);
 
     // Cell visual steps (GameBoardCell.cpp).
     bool is_playable_square(int row, int col) const;

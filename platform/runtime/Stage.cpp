@@ -111,6 +111,7 @@ void Stage::reset() {
     frame_interval_ = kDefaultFrameInterval;
     frame_ = 0;
     loop_running_ = true;
+    end_requested_ = false;
     in_step_ = false;
 }
 

@@ -50,6 +50,12 @@ public:
     void stop_loop() { loop_running_ = false; }
     void start_loop() { loop_running_ = true; }
     bool is_loop_running() const { return loop_running_; }
+    // The app asks to end (its exit dialog): the loop stops and the host ends its run.
+    void request_end() {
+        end_requested_ = true;
+        loop_running_ = false;
+    }
+    bool is_end_requested() const { return end_requested_; }
     // Ignored unless a finite positive number of seconds.
     void set_frame_interval(double seconds);
     double frame_interval() const { return frame_interval_; }
@@ -97,6 +103,7 @@ private:
     double frame_interval_ = kDefaultFrameInterval;
     std::uint64_t frame_ = 0;
     bool loop_running_ = true;
+    bool end_requested_ = false;
     bool in_step_ = false;
 };
 

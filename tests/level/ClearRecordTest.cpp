@@ -61,4 +61,16 @@ TEST(ClearRecord, ResetRestoresTheDefaults) {
     EXPECT_TRUE(r.follow_pos.is_none());
 }
 
+TEST(ClearRecord, ResetKeepsTheRoomOfItsLists) {
+    ClearRecord r;
+    for (int i = 0; i < 6; ++i)
+        r.of_add_hit(1, i);
+    const std::int32_t* hits = r.hits.data();
+    const std::int32_t* types = r.hit_types.data();
+    r.of_reset();
+    r.of_add_hit(2, 0);
+    EXPECT_EQ(r.hits.data(), hits);
+    EXPECT_EQ(r.hit_types.data(), types);
+}
+
 } // namespace

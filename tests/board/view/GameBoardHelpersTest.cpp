@@ -1,6 +1,9 @@
 #include "board/view/GameBoard.h"
+#include "board/view/PieceSprite.h"
 #include "platform/content/Audio.h"
 #include "platform/runtime/Stage.h"
+#include "scene/LayerGame.h"
+#include "scene/PanelDown.h"
 #include "support/BoardViewTest.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +60,33 @@ TEST_F(GameBoardHelpersTest, PanelShakesAtMostOnceIn2Seconds) {
     harness.advance(1);
     board().play_panel_shake(0.2f);
     EXPECT_EQ(board().board_node->running_action_count(), before);
+}
+
+TEST_F(GameBoardHelpersTest, BusyCountNeverGoesBelowZero) {
+    board().busy = 1;
+    board().do_busy_done();
+    board().do_busy_done();
+    EXPECT_EQ(board().busy, 0);
+}
+
+TEST_F(GameBoardHelpersTest, MarkingReachesEveryPieceAndTheChargeRefreshTheLowerPanel) {
+    board().of_mark_all_pieces();
+    int pieces = 0;
+    for (const auto& line : board().piece_sprites)
+        for (const PieceSprite* piece : line)
+            if (piece) {
+                ++pieces;
+                EXPECT_TRUE(piece->marked);
+            }
+    EXPECT_GT(pieces, 0);
+    board().of_refresh_panel_charge();
+    EXPECT_EQ(layer->panel_down->calls.calls_of("of_refresh_charge").size(), 1u);
+}
+
+TEST(PanelDownTest, ChargeNeedByLevel) {
+    for (const auto& [level, need] :
+         std::vector<std::pair<int, int>>{{1, 35}, {100, 35}, {101, 30}, {500, 30}, {501, 28}})
+        EXPECT_EQ(PanelDown::of_charge_need(level), need) << level;
 }
 
 } // namespace

@@ -77,6 +77,21 @@ TEST(Loop, StoppedLoopOnlyMovesTheClock) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST(Loop, EndRequestStopsTheLoopUntilTheNextHarness) {
+    {
+        Harness h;
+        int calls = 0;
+        h.scene()->run_action(act::sequence({act::delay(0.1f), act::call([&] { ++calls; })}));
+        Stage::get().request_end();
+        EXPECT_TRUE(Stage::get().is_end_requested());
+        h.advance(1);
+        EXPECT_EQ(calls, 0);
+    }
+    Harness next;
+    EXPECT_FALSE(Stage::get().is_end_requested());
+    EXPECT_TRUE(Stage::get().is_loop_running());
+}
+
 using plat::Vec2;
 
 TEST(Loop, FramePhasesRunInTheirOrder) {
