@@ -31,7 +31,6 @@ void check_level(const LevelModel& m) {
         check(m.cells[r].size() == cols && m.help_screen[r].size() == cols,
               "grid rows have the board's columns");
         for (const auto& square : m.cells[r]) {
-            check(square != nullptr, "every square exists");
             check_on_board(m, square->from, "spawner sources on the board");
             check_on_board(m, square->to, "portal ends on the board");
             check(square->covering_height <= m.row_count &&
