@@ -205,6 +205,8 @@ public:
     // The running level's targets are reached: set by the turn cycle (clear phase, time over),
     // cleared at level start; the refill then gives plain colours only.
     bool level_passed = false;
+    // Moves left at success, or seconds left in a level without a move limit.
+    std::int64_t left_at_success = 0;
     // Role charge gathered in the running level by the lower panel and by the tool rounds;
     // cleared at level start.
     float role_charge = 0;

@@ -67,6 +67,7 @@ int BrimoManager::of_start(int index) {
     role_charges = {};
     coin_award_start = 0;
     level_passed = false;
+    left_at_success = 0;
     level_start_time = PF::tostring(plat::Stage::get().clock().whole_seconds());
     if (!stage_list || index < 0 || index >= stage_list->of_count()) return -1;
 

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cfloat>
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -70,10 +69,9 @@ std::int64_t owned_count(PlayerProfile& profile, const char* booster) {
 }
 
 // The ad value in whole units as a 32-bit float; a value beyond the float range is held at
-// its end, since narrowing it would be undefined.
+// its end, since narrowing it would be undefined (the parse gives no infinity or NaN).
 float ad_value(const std::string& micro_units) {
-    double value = PF::to_double(micro_units);
-    if (std::isfinite(value)) value = std::clamp<double>(value, -FLT_MAX, FLT_MAX);
+    const double value = std::clamp<double>(PF::to_double(micro_units), -FLT_MAX, FLT_MAX);
     return static_cast<float>(value) / kAdValueUnit;
 }
 

@@ -49,8 +49,9 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"dump", 0, 2, &ScriptRunner::do_dump, "dump [scene [NODE]|java|sounds|file NAME|log]"},
         {"echo", 0, kAny, &ScriptRunner::do_echo, "echo TEXT...", false},
         {"game", 1, 5, &ScriptRunner::do_game,
-         "game init|start LEVEL|board|hint|layer|sprites|calls|plan R1 C1 R2 C2|clear CLASS|daily|"
-         "tasks|streak [start|fail|pass LEVEL]|profile|buy ROW|use-magic NAME"},
+         "game init|start LEVEL|board|hint|layer|sprites|calls|plan R1 C1 R2 C2|clear CLASS|effect "
+         "KIND ROW COL|idle [SECONDS]|status|daily|tasks|streak [start|fail|pass LEVEL]|profile|"
+         "buy ROW|use-magic NAME"},
         {"track", 1, kAny, &ScriptRunner::do_track, "track EVENT [ARG...]"},
         {"ad", 2, 2, &ScriptRunner::do_ad, "ad video-can|video-play|inter PLACEMENT"},
         {"ui", 1, 3, &ScriptRunner::do_ui,

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plat::testkit {
@@ -70,6 +71,20 @@ private:
     void do_game(const Words& w);
     // "game plan" and "game clear" on the running board.
     void do_game_turn(const Words& w, LayerGame& layer);
+    // The level layer of the running scene; null when none runs.
+    static LayerGame* running_layer();
+    // The level's board as "game board" prints it.
+    void write_game_board();
+    // "game idle" and "game status": the turn run until the board is idle, the turn state
+    // (ScriptRunnerTurn.cpp).
+    void do_game_settle(const Words& w, LayerGame& layer);
+    // "game answer CODE" and "game win" (ScriptRunnerFinish.cpp).
+    void do_game_finish(const Words& w, LayerGame& layer);
+    // The turn state's fields by name, in the order "game status" prints them.
+    static std::vector<std::pair<std::string, std::string>> turn_status(const LayerGame& layer);
+    void expect_status(const std::string& field, const std::string& value);
+    // The level layer recorded a call of that name (or none).
+    void expect_layer_call(const std::string& name, bool called);
     // The activity states: the daily record, the star tasks and boxes, the winning streak
     // (ScriptRunnerProgress.cpp).
     void do_game_progress(const Words& w);

@@ -87,6 +87,9 @@ void ScriptRunner::do_expect(const Words& w) {
                                         : !audio.is_music_playing();
         return expect(ok, what, music_text());
     }
+    if (kind == "status" && args.size() == 2) return expect_status(args[0], args[1]);
+    if ((kind == "call" || kind == "no-call") && args.size() == 1)
+        return expect_layer_call(args[0], kind == "call");
     if (kind == "no-file" && args.size() == 1) {
         const auto content = read_saved(args[0]);
         return expect(!content, what, "the file exists");
@@ -94,7 +97,8 @@ void ScriptRunner::do_expect(const Words& w) {
     fail(what, "usage: expect shown|hidden NODE | java METHOD [ARG...] | no-java METHOD | "
                "java-has METHOD TEXT | "
                "sound PATH | no-sound PATH | music PATH | no-music | file NAME TEXT | "
-               "file-has NAME TEXT | no-file NAME");
+               "file-has NAME TEXT | no-file NAME | status FIELD VALUE | call NAME | "
+               "no-call NAME");
 }
 
 void ScriptRunner::do_dump(const Words& w) {

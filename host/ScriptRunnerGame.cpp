@@ -1,6 +1,7 @@
 // The host's "game" lines: the game's own start-up and level start on the running platform,
 // and what a level start built, as text.
 #include "board/rules/MatchRules.h"
+#include "board/rules/ToolAction.h"
 #include "board/view/BoardEffects.h"
 #include "board/view/GameBoard.h"
 #include "board/view/GameBoardDump.h"
@@ -8,6 +9,7 @@
 #include "core/CallLog.h"
 #include "host/ScriptArgs.h"
 #include "host/ScriptRunner.h"
+#include "level/BoardCell.h"
 #include "level/LevelModel.h"
 #include "level/LevelModelDump.h"
 #include "level/LevelTargets.h"
@@ -36,12 +38,6 @@ bool has_playable_square(const LevelModel& model) {
     return !model.of_collect([](const BoardCell& s, const GridPos&) { return s.map == 1; }).empty();
 }
 
-// The level layer of the running scene; null when none runs.
-LayerGame* running_layer() {
-    plat::Scene* scene = plat::Stage::get().running_scene();
-    return scene ? dynamic_cast<LayerGame*>(scene->find("layer_game_current")) : nullptr;
-}
-
 std::string number_text(float value) {
     std::ostringstream text;
     text << value;
@@ -58,6 +54,18 @@ void write_calls(std::ostream& out, const std::string& who, const CallLog& log) 
         out << time << who << " " << call.name << (call.args.empty() ? "" : " " + call.args)
             << "\n";
     }
+}
+
+// A tool of the kind fired at the square, as the turn cycle would queue it: the square's
+// colour, both positions on it, the colour tools' and the fish's aims.
+ToolAction tool_at(const LevelModel& model, int kind, GridPos at) {
+    ToolAction tool(static_cast<ToolKind>(kind));
+    tool.pos1 = tool.pos2 = at;
+    const BoardCell* cell = model.of_get_cell(at.row, at.col);
+    tool.color = tool.target_color = cell ? cell->of_get_color() : -1;
+    if (tool.is_color_tool()) tool.targets = model.of_get_same_aims(tool.target_color, at, at);
+    if (tool.is_fish_tool()) tool.fish_aims = model.of_get_fish_positions(at, at, 1, kind);
+    return tool;
 }
 
 std::string budget_text() {
@@ -91,14 +99,8 @@ void ScriptRunner::do_game(const Words& w) {
         return do_game_progress(w);
     if (!g->level_model) return fail("game " + what, "no level started");
     if (what == "board" && w.size() == 1) {
-        std::ostringstream text;
-        const std::string title = "level " + std::to_string(g->current_level);
-        LevelModelDump::of_write(text, title, *g->level_model);
-        // A level played over a hidden under-layer shows that board too.
-        if (g->hidden_model && has_playable_square(*g->hidden_model))
-            LevelModelDump::of_write(text, title + " (hidden)", *g->hidden_model);
         say("game board");
-        out_ << text.str();
+        write_game_board();
         return;
     }
     if (what == "hint" && w.size() == 1) {
@@ -119,10 +121,14 @@ void ScriptRunner::do_game(const Words& w) {
                    number_text(board.origin.x) + ", " + number_text(board.origin.y) + ")");
     }
     LayerGame* layer = running_layer();
-    const bool on_board = what == "sprites" || what == "calls" || what == "plan" || what == "clear";
+    const bool on_board = what == "sprites" || what == "calls" || what == "plan" ||
+                          what == "clear" || what == "effect" || what == "idle" ||
+                          what == "status" || what == "answer" || what == "win";
     if (on_board && (!layer || !layer->board))
         return fail("game " + what, "no level layer (game layer)");
     if (what == "plan" || what == "clear") return do_game_turn(w, *layer);
+    if (what == "idle" || what == "status") return do_game_settle(w, *layer);
+    if (what == "answer" || what == "win") return do_game_finish(w, *layer);
     if (what == "sprites" && w.size() == 1) {
         say("game sprites");
         GameBoardDump::of_write(out_, *layer->board);
@@ -136,8 +142,37 @@ void ScriptRunner::do_game(const Words& w) {
         write_calls(out_, "panel-down", layer->panel_down->calls);
         return;
     }
+    if (what == "effect" && w.size() == 4) {
+        const auto kind = ScriptArgs::count(w[1], TOOL_WHEEL_LAST);
+        const auto row = ScriptArgs::count(w[2], g->level_model->row_count - 1);
+        const auto col = ScriptArgs::count(w[3], g->level_model->column_count - 1);
+        if (!kind || *kind < 1 || !row || !col)
+            return fail("game effect", "a tool kind 1..23 and a square on the board");
+        ToolAction tool = tool_at(*g->level_model, *kind, GridPos(*row, *col));
+        BoardEffects& effects = *layer->board->effects;
+        if (tool.is_fish_tool()) effects.of_create_fish_active(tool);
+        effects.of_play_tool_needing(tool);
+        return say("game effect " + w[1] + " at (" + w[2] + "," + w[3] +
+                   "): " + std::to_string(layer->board->arrows_in_flight) + " arrows in flight");
+    }
     fail("game " + what, "usage: game init|start LEVEL|board|hint|layer|sprites|calls|plan R1 C1 "
-                         "R2 C2|clear CLASS|daily|tasks|streak ...|profile|buy ROW|use-magic NAME");
+                         "R2 C2|clear CLASS|effect KIND ROW COL|idle [SECONDS]|status|"
+                         "answer CODE|win|daily|tasks|streak ...|profile|buy ROW|use-magic NAME");
+}
+
+LayerGame* ScriptRunner::running_layer() {
+    plat::Scene* scene = plat::Stage::get().running_scene();
+    return scene ? dynamic_cast<LayerGame*>(scene->find("layer_game_current")) : nullptr;
+}
+
+void ScriptRunner::write_game_board() {
+    std::ostringstream text;
+    const std::string title = "level " + std::to_string(g->current_level);
+    LevelModelDump::of_write(text, title, *g->level_model);
+    // A level played over a hidden under-layer shows that board too.
+    if (g->hidden_model && has_playable_square(*g->hidden_model))
+        LevelModelDump::of_write(text, title + " (hidden)", *g->hidden_model);
+    out_ << text.str();
 }
 
 void ScriptRunner::do_game_turn(const Words& w, LayerGame& layer) {

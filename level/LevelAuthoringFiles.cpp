@@ -24,6 +24,11 @@ std::string LevelAuthoring::of_read_bounded(const std::string& path) {
 void LevelAuthoring::of_write_file(Writes& writes, const std::string& name,
                                    const std::string& text) {
     const std::string& dir = plat::FileUtils::get().writable_dir();
+    // A name the write would refuse creates no folder either (a ".." part would reach outside).
+    if (!PF::is_safe_name(name)) {
+        writes.failed.push_back(name);
+        return;
+    }
     const std::size_t slash = name.rfind('/');
     if (slash != std::string::npos) {
         std::error_code error; // a failure shows as a failed write below

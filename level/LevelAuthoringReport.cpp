@@ -39,13 +39,7 @@ public:
             of_put_back(kFiles[i], files_[i]);
         g->last_started_level = last_started_level_;
         g->last_level_fails = last_level_fails_;
-        EventTracker& tracker = *g->tracker;
-        tracker.max_level = tracker_.max_level;
-        tracker.last_level = tracker_.last_level;
-        tracker.mode = tracker_.mode;
-        tracker.sub_mode = tracker_.sub_mode;
-        tracker.level_tools_used = tracker_.level_tools_used;
-        tracker.level_seconds = tracker_.level_seconds;
+        *g->tracker = tracker_;
         g->of_load_stage_model(mode_.empty() ? "001" : mode_);
     }
 

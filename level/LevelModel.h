@@ -227,6 +227,7 @@ public:
     std::int32_t top_row = 0;
     std::int32_t charge_screen_tool_need = kDefaultChargeNeed;
     std::uint8_t has_goods_spawner = 0;
+    std::uint8_t passed = 0; // the targets were reached; set by the settle step
     std::string jelly_bear_png_type = "bear";
     std::unique_ptr<MatchRules> match_rules;
 

@@ -126,6 +126,15 @@ bool LevelTargets::is_passed() const {
            met(TargetSlot::target_none_11);
 }
 
+void LevelTargets::of_complete_goals() {
+    auto complete = [this](TargetSlot goal) {
+        if (of_get(goal) > 0) of_set(of_progress_slot(goal), of_get(goal));
+    };
+    for (const Goal& goal : kGoals)
+        complete(goal.slot);
+    complete(TargetSlot::target_none_11);
+}
+
 std::vector<TargetItem> LevelTargets::of_get_target_list() const {
     std::vector<TargetItem> items;
     for (const Goal& goal : kGoals) {

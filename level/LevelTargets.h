@@ -29,6 +29,9 @@ public:
     // Every goal above 0 has its progress at or above it.
     bool is_passed() const;
 
+    // Every goal above 0 gets its progress set to the goal (the skip and the test win).
+    void of_complete_goals();
+
     // A fresh goal list: one item per goal above 0, in the order the panels show them.
     std::vector<TargetItem> of_get_target_list() const;
     // For each item of a fresh goal list: what is left to do, not below 0.

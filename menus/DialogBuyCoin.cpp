@@ -3,6 +3,7 @@
 #include "core/BrimoManager.h"
 #include "core/PF.h"
 #include "core/PUI.h"
+#include "core/Saturating.h"
 #include "menus/DialogAwardShow.h"
 #include "platform/content/BitmapText.h"
 #include "platform/content/Button.h"
@@ -75,7 +76,7 @@ void DialogBuyCoin::on_buy(int index) {
     PlayerProfile* profile = g->player_profile;
     if (!profile || is_waiting() || is_closing()) return;
     profile->of_buy(index);
-    ++profile->buy_try_count;
+    profile->buy_try_count = PSat::add(profile->buy_try_count, 1);
     profile->of_save();
     PUI::of_set_buttons_disabled(this);
     wait.start(this, kWaitKey, kMostReads, [this](bool last) { return of_read_purchase(last); });

@@ -3,11 +3,11 @@
 #include "core/PF.h"
 #include "core/Saturating.h"
 #include "platform/runtime/Stage.h"
+#include "progress/PlayerProfile.h"
 #include "progress/SavedRecord.h"
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 
 namespace {
 
@@ -104,12 +104,5 @@ void WinStreakEvent::of_last_start_set(int level) {
 
 std::string WinStreakEvent::of_get_left_second_string() const {
     if (!is_active()) return "00:00";
-    const long long left = PSat::sub(end_time, now());
-    char text[48];
-    if (left > 3599)
-        std::snprintf(text, sizeof text, "%01lld:%02lld:%02lld", left / 3600, left / 60 % 60,
-                      left % 60);
-    else
-        std::snprintf(text, sizeof text, "%01lld:%02lld", left / 60, left % 60);
-    return text;
+    return PlayerProfile::of_countdown_text(PSat::sub(end_time, now()));
 }

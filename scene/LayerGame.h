@@ -2,6 +2,7 @@
 
 #include "board/rules/GridPos.h"
 #include "core/CallLog.h"
+#include "core/DialogActionListener.h"
 #include "platform/runtime/Geometry.h"
 #include "platform/runtime/Layer.h"
 
@@ -21,7 +22,7 @@ class PanelUp;
 // builds and owns the board, and steps the board every frame once the level has started.
 // Named "layer_game_current". Calls the board makes into the layer that have no work yet are
 // kept in `calls`.
-class LayerGame : public plat::Layer {
+class LayerGame : public plat::Layer, public DialogActionListener {
 public:
     static constexpr const char* kLayoutFile = "csb_tandrel/qvk_ui/layer_game.csb";
 
@@ -31,12 +32,40 @@ public:
     bool init() override;
     const char* type_name() const override { return "LayerGame"; }
 
-    // The level starts: "panel_game" shows, input is on and the per-frame update runs.
+    // The level starts: "panel_game" shows, input is on, the clock and the per-frame update
+    // run.
     void of_start();
+    // The one-second clock: re-arms itself; while input is on a time level loses a second,
+    // and at 0 input goes off and the board's time over runs.
+    void of_timing();
     void update(float dt) override;
+    // A praise word after a big turn.
+    void of_show_praise_word();
+    // Level words: fail reasons 0, 1 and 2 and the shuffle; the timer bomb's is empty.
+    void of_show_no_more_moves();
+    void of_show_out_of_time();
+    void of_show_no_more_match();
+    void of_show_timer_bomb_word();
+    void of_show_shuffling();
+    // The level-complete logo with its sound; shows the tap-to-continue button, pulsing.
+    void of_show_level_complete_logo();
+    // The tap-to-continue button: stops the success bonus and ends the level.
+    void on_tap_continue();
+    // The developer's test win: every goal reached, then a clear.
+    void on_test_win();
+    // Dialog actions: 5 restart, 11 give up, 12 continue, 13 skip; a sender is closed first.
+    void doDialogAction(DialogPub* dialog, int action) override;
+    // Leaves the level: a restart builds a fresh layer in a new scene; else only tears down.
+    void do_close(bool restart);
     // Removes every child with clean-up, stops actions and the update, then deletes the
     // finish panel and the board.
     void of_teardown();
+
+    // Dialog actions the layer answers.
+    static constexpr int kRetryLevel = 5;
+    static constexpr int kGiveUp = 11;
+    static constexpr int kContinueLevel = 12;
+    static constexpr int kSkipLevel = 13;
 
     // Input.
     GridPos last_tap_cell{-100, -100};
@@ -64,4 +93,9 @@ protected:
 
 private:
     void of_init_layout();
+    void of_init_buttons();
+    void of_arm_clock();
+    void of_continue_level();
+    void of_tap_continue_award();
+    bool closed = false;
 };

@@ -1,6 +1,7 @@
 #include "scene/PanelUp.h"
 
 #include "core/BrimoManager.h"
+#include "level/LevelTargets.h"
 
 namespace {
 
@@ -41,4 +42,36 @@ void PanelUp::of_play_role_smile() {
 
 void PanelUp::of_play_role_smile_clap() {
     calls.add("of_play_role_smile_clap");
+}
+
+void PanelUp::of_play_fail_bug_up(const std::vector<GridPos>& bugs) {
+    std::vector<std::string> squares;
+    for (const GridPos& p : bugs)
+        squares.push_back(std::to_string(p.row) + ":" + std::to_string(p.col));
+    calls.add("of_play_fail_bug_up", joined(squares));
+}
+
+void PanelUp::of_on_charge_tool_created() {
+    calls.add("of_on_charge_tool_created");
+}
+
+float PanelUp::of_get_first_open_target_scale() const {
+    const LevelTargets* targets = g->level_targets;
+    if (!targets) return 0;
+    // The panel's slots are the targets' goal list, one slot per goal.
+    for (const TargetItem& slot : targets->of_get_target_list()) {
+        if (slot.of_get_left() <= 0) continue;
+        if (slot.picture == "f12.png" || slot.picture == "f13.png") return 1.2f;
+        if (slot.picture == "target_firefly.png" || slot.picture == "target_bear.png") return 2.0f;
+        return 0.8f;
+    }
+    return 0;
+}
+
+void PanelUp::of_show_coin_award() {
+    calls.add("of_show_coin_award", std::to_string(coin_award));
+}
+
+void PanelUp::of_jump_moves_and_time() {
+    calls.add("of_jump_moves_and_time");
 }

@@ -10,6 +10,7 @@
 #include "scene/PanelUp.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -27,10 +28,12 @@ constexpr float kSlowClearPause = 0.6f;
 } // namespace
 
 void GameBoard::do_clear(int swap_class) {
+    const bool continuing = std::exchange(clear_continuing, false);
     if ((layer_game && layer_game->bonus_skipped) || same_pending > 0) return;
     LevelModel* model = g->level_model;
     LevelTargets* targets = g->level_targets;
     if (!model || !targets || !is_built()) return;
+    if (!continuing) ++clear_chains;
     falling = 0;
     slow_clear = 0;
     locked = 1;
@@ -63,7 +66,7 @@ void GameBoard::do_clear(int swap_class) {
 // round's delay, or the phase ends.
 void GameBoard::of_run_rounds(int swap_class, float pause) {
     LevelModel& model = *g->level_model;
-    auto again = [this, swap_class] { do_clear(swap_class); };
+    auto again = [this, swap_class] { of_clear_continue(swap_class); };
     const ToolAction& wipe = *model.same_same_action;
     if (wipe.kind == TOOL_WIPE && !wipe.wipe_cells.empty()) {
         do_clear_same_same_wipe();
@@ -83,7 +86,7 @@ void GameBoard::of_run_rounds(int swap_class, float pause) {
         ++same_pending;
         of_run_later(same_round_delay, [this, swap_class] {
             do_same_pending_done();
-            do_clear(swap_class);
+            of_clear_continue(swap_class);
         });
         return;
     }

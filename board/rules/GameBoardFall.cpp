@@ -2,7 +2,6 @@
 #include "core/BrimoManager.h"
 #include "core/RandomSource.h"
 #include "level/LevelModel.h"
-#include "scene/LayerGame.h"
 
 #include <algorithm>
 
@@ -57,9 +56,4 @@ GridPos GameBoard::dd_find_pos_to(int row, int col) const {
     if (candidates.empty()) return {};
     const int index = RandomSource::next_below(static_cast<int>(candidates.size()));
     return candidates[g->pub_video_down_one_direct ? 0 : static_cast<std::size_t>(index)];
-}
-
-// Until the fall runs, the layer keeps the call so that the phase's end can be seen.
-void GameBoard::do_down_start() {
-    if (layer_game) layer_game->calls.add("do_down_start");
 }

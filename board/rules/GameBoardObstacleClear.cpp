@@ -153,7 +153,7 @@ bool GameBoard::do_clear_charge_tool() {
                 do_clear_charge_screen_end(row, col, tool, color);
                 of_run_later(kChargeSettle, [this, row, col] {
                     of_init_symbol_single(row, col);
-                    do_clear(1);
+                    of_clear_continue(1);
                 });
             });
             return true;

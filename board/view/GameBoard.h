@@ -62,6 +62,7 @@ public:
     BoardEffects* effects = nullptr;        // owned
     plat::Node* board_node = nullptr;       // "panel_game": the runner of every delayed step
     double last_big_shake = 0;              // clock seconds of the last board shake
+    std::int32_t coin_flights = 0;          // coin flights of this board; staggers their starts
     plat::Vec2 origin;                      // lower-left corner of square (0, 0) in the board node
     std::array<float, 2> cell_size{0, 0};   // width and height, always equal
     std::array<float, 2> piece_scale{0, 0}; // cell size / 128 per axis
@@ -145,7 +146,7 @@ public:
     // the fall after a pause. `swap_class` passes unchanged along the chain.
     void do_clear(int swap_class);
     void do_same_pending_done();
-    // Starts the fall; records its call on the level layer until the fall exists.
+    // Starts the fall at the hand-over of a clear chain; only resumes a running fall.
     void do_down_start();
 
     // Clearing the planned squares (GameBoardClearCells.cpp).
@@ -188,6 +189,72 @@ public:
     // The fall (GameBoardFall.cpp): the next square a piece at (row, col) falls into, or
     // (-1, -1) when it stays. Changes no square; may draw from the random source.
     GridPos dd_find_pos_to(int row, int col) const;
+
+    // ===== Fall, settle step and end of turn (board/rules/GameBoardDown.cpp,
+    // GameBoardSettle.cpp, GameBoardTurnSteps.cpp) =====
+
+    // The frame step of the fall; update_downing is the same entry.
+    void update_downing(float dt);
+    void update_downing_step1();
+    void update_downing_step2(float dt);
+    // The settle step after a fall, and the end-of-turn check it ends in.
+    void do_down_end();
+    void do_turn_end_check();
+    // Once-per-turn steps; each reports whether it changed the board.
+    bool do_wind_move();
+    bool do_road_move();
+    bool do_bug_move();
+    void do_cake_bomb_blast();
+    void do_energy_mode_tool();
+    bool do_gift_drop();
+    // Exchanges the contents of two squares and moves the sprites that stand there.
+    void do_exchange(GridPos a, GridPos b, float duration = 0.18f);
+    // Removes the bug at the square; the ghost flies away.
+    void do_kill_bug(int row, int col);
+    // Level end entries (GameBoardShuffle.cpp, GameBoardFail.cpp, GameBoardFinish.cpp); each
+    // records its call on the level layer.
+    void do_finish_down_reset_screen_array(bool repeat);
+    void do_finish_fail(int reason);
+    void do_finish_time_over();
+    void do_finish_succ();
+    // Portal pass hook at a square: phase 1 entering, 2 leaving.
+    void of_map_play_through(int, int, int) {}
+    // Unlocked, not falling and no delayed step pending on the board node.
+    bool is_idle() const;
+
+    // ===== Shuffle, failure, continue, success and level end (board/rules/GameBoardShuffle.cpp,
+    // GameBoardFail.cpp, GameBoardFinish.cpp) =====
+
+    // Three positions of the list in a line of three, the first row run in (row, col) order,
+    // else the first column run; empty when none.
+    std::vector<GridPos> find_3_cells_near(const std::vector<GridPos>& cells) const;
+    // Three plain pieces of one colour among the list, of the first colour in (row, col) order
+    // that has three; empty when none.
+    std::vector<GridPos> find_3_cells_same_color(const std::vector<GridPos>& cells) const;
+    static void erase_same_cell_from_two_vector(const std::vector<GridPos>& used,
+                                                std::vector<GridPos>& list);
+    static void erase_a_cell_from_array(std::vector<GridPos>& list, GridPos p);
+    // After a shuffle that left a move: waits for the pieces, puts them in place and clears.
+    void do_shuffle_done();
+    // Stops every piece on its square's centre and rebuilds a square whose sprite does not
+    // show its piece; true when none needed it.
+    bool is_all_pieces_in_place();
+    // The continue offer for a failure, and the continue itself once the player accepted.
+    void do_finish_fail_ask_goon(int reason);
+    void do_finish_fail_goon();
+    // The success bonus: one special per position, 0.1 s apart.
+    void do_finish_succ_step2(std::vector<GridPos> list);
+    void do_finish_succ_refresh_tool_create_one(int row, int col);
+    // The level end, once per level, and the result page it leads to.
+    void do_finish_end();
+    void of_show_result_page();
+
+    // Clear chains running (from a first call to the hand-over to the fall).
+    std::int32_t clear_chains = 0;
+    // Settle steps tried on every settle step whose last clear made no progress: skipped until
+    // the end of the turn.
+    enum SettleGuard { guard_cascade, guard_mushroom, guard_cake, guard_count };
+    std::array<std::uint8_t, guard_count> settle_skipped{};
 
     // Turn fields.
     std::uint8_t locked = 0;
@@ -233,6 +300,36 @@ public:
     std::vector<GridPos> factories_hit;    // factories hit in this clear phase
 
 private:
+    // Shuffle and success helpers.
+    bool is_any_piece_jumping() const;
+    void of_fail_later(float seconds);
+    void of_shuffle_place();
+    void of_shuffle_exchange(GridPos a, GridPos b);
+    void of_finish_match_or_end(float clear_wait);
+
+    // Fall, settle and turn-step helpers (board/rules/GameBoardDown.cpp,
+    // GameBoardSettle.cpp, GameBoardTurnSteps.cpp).
+    void of_down_start_when_free();
+    void of_clear_continue(int swap_class);
+    PieceSprite* of_down_move(GridPos from, GridPos to);
+    void of_down_launch(PieceSprite* piece, GridPos from, GridPos to);
+    void of_down_step_piece(GridPos at, PieceSprite* piece, float dt, int& ended);
+    bool is_down_ended() const;
+    void of_mid_fall_check(int ended);
+    void of_settle_clear_after(float seconds);
+    void of_settle_guarded_clear(SettleGuard guard, float seconds);
+    void of_settle_guard_start(SettleGuard guard);
+    void of_settle_guard_check();
+    bool of_settle_once_per_turn();
+    bool of_settle_chocolate_and_more();
+    bool of_settle_passed();
+    void of_lotus_regrowth();
+    void of_timer_countdown();
+    void of_empty_square(BoardCell& cell) const;
+    bool clear_continuing = false;
+    std::int32_t guarded_step = -1;
+    std::vector<BoardCell> guarded_cells;
+
     // Set-up steps (GameBoard.cpp).
     void of_init_layout();
     void of_init_center();

@@ -7,8 +7,6 @@
 
 #include <cmath>
 
-void GameBoard::update(float) {}
-
 void GameBoard::of_play_sound_post(const std::string& sound, float delay) {
     of_run_later(delay, [this, sound] { of_play_sound_post_do(sound); });
 }

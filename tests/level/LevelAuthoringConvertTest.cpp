@@ -206,4 +206,21 @@ TEST_F(LevelAuthoringConvertTest, InputsLargerThanTheBoundReadAsMissing) {
     EXPECT_EQ(LevelAuthoring::of_read_bounded("missing.cd"), "");
 }
 
+// A name the tool takes from its command line: a refused one fails before any folder is made.
+TEST_F(LevelAuthoringConvertTest, ARefusedNameCreatesNoFolderOutsideTheDirectory) {
+    const fs::path own = fs::path(dir_path()).parent_path();
+    const std::string beside = own.filename().string() + "_beside";
+    const fs::path outside = own.parent_path() / beside;
+    LevelAuthoring::Writes writes;
+    LevelAuthoring::of_write_file(writes, "level/../../" + beside + "/x.section", "text");
+    LevelAuthoring::of_write_file(writes, "level/a/x.section", "text");
+    const bool escaped = fs::exists(outside);
+    std::error_code error;
+    fs::remove_all(outside, error);
+    EXPECT_FALSE(escaped);
+    EXPECT_FALSE(fs::exists(dir_path() + "level/a"));
+    EXPECT_EQ(writes.failed.size(), 2u);
+    EXPECT_TRUE(writes.written.empty());
+}
+
 } // namespace

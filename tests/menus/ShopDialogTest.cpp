@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using plat::testkit::click;
@@ -109,6 +111,14 @@ TEST_F(BuyCoinTest, SuccessShowsTheGrantedAwardWithoutGrantingAgain) {
         award->find("panel_item_demo_0")->find("bitmap_font_label_count"));
     EXPECT_EQ(label->text(), "X1000");
     EXPECT_EQ(profile().money1, before + 1000) << "the award view grants nothing again";
+}
+
+// A damaged profile can load any count; a buy holds it at the top of the range.
+TEST_F(BuyCoinTest, TheBuyCountOfADamagedProfileStaysAtTheTop) {
+    constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
+    profile().buy_try_count = kTop;
+    ASSERT_TRUE(click(harness, buy_button(open(), "buy0099")));
+    EXPECT_EQ(profile().buy_try_count, kTop);
 }
 
 TEST_F(BuyCoinTest, FailureAndTheReadCapEndTheWait) {

@@ -1,6 +1,7 @@
 #include "support/ClearPhaseTest.h"
 
 #include "board/view/BoardEffects.h"
+#include "board/view/PieceSprite.h"
 #include "platform/content/Audio.h"
 #include "scene/PanelDown.h"
 #include "support/BoardFixture.h"
@@ -40,6 +41,11 @@ void ClearPhaseTest::open_board(const std::vector<std::string>& lines) {
         for (int col = 0; col < 7; ++col)
             cell(row, col) = *fixture->cells[row][col];
     open_layer();
+    // The push-away of a cleared piece would bounce its neighbours and so hold every fall for
+    // half a second; these tests time the phase's own rules, so the pieces stand still.
+    for (const auto& line : board().piece_sprites)
+        for (PieceSprite* piece : line)
+            if (piece) piece->bounce_ready = false;
 }
 
 ToolAction& ClearPhaseTest::queue(ToolKind kind, int row, int col, int color) const {

@@ -46,6 +46,13 @@ inline const std::vector<std::string> kFullBoard = {
     "2 3 1 2 3 1 2", "1 2 3 1 2 3 1", "3 1 2 3 1 2 3", "2 3 1 2 3 1 2",
 };
 
+// Three pieces of color 1 along row 0 (top row first), planned as a plain match; pieces stand
+// above them and to their right.
+inline const std::vector<std::string> kRowOfThree = {
+    ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .",
+    ". . . . . . .", "2 3 2 3 2 3 2", "3 2 3 2 3 2 3", "1 1 1 2 3 2 3",
+};
+
 // Frame tolerance of a delay on the harness clock.
 inline constexpr double kFrame = 0.02;
 

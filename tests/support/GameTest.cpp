@@ -13,6 +13,7 @@ namespace {
 
 void reset_game() {
     RandomSource::clear_script();
+    RandomSource::clear_effects_script();
     BrimoManager::of_rebuild_global();
 }
 

@@ -12,7 +12,9 @@ class ScriptedRandomTest : public ::testing::Test {
 protected:
     void TearDown() override {
         EXPECT_FALSE(RandomSource::is_scripted()) << "scripted draws left unused";
+        EXPECT_FALSE(RandomSource::is_effects_scripted()) << "scripted effect draws left unused";
         RandomSource::clear_script();
+        RandomSource::clear_effects_script();
     }
 };
 

@@ -13,14 +13,9 @@ namespace {
 using testsupport::ClearPhaseTest;
 using testsupport::kFrame;
 using testsupport::kFullBoard;
+using testsupport::kRowOfThree;
 
 using ClearDriverTest = ClearPhaseTest;
-
-// Three pieces of color 1 along row 0, planned as a plain match.
-const std::vector<std::string> kRowOfThree = {
-    ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .",
-    ". . . . . . .", "2 3 2 3 2 3 2", "3 2 3 2 3 2 3", "1 1 1 2 3 2 3",
-};
 
 void expect_times(const std::vector<double>& actual, const std::vector<double>& expected) {
     ASSERT_EQ(actual.size(), expected.size());

@@ -1,0 +1,239 @@
+#include "board/rules/MatchRules.h"
+#include "board/view/GameBoard.h"
+#include "board/view/PieceSprite.h"
+#include "core/BrimoManager.h"
+#include "level/BoardCell.h"
+#include "level/LevelModel.h"
+#include "level/LevelTargets.h"
+#include "scene/LayerGame.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+constexpr float kBusyRetry = 0.05f;
+// A square emptied less than this ago is not entered by a resting piece, or by a falling one.
+constexpr double kRestingWait = 0.3;
+constexpr double kFallingWait = 0.2;
+constexpr double kMidCheckGap = 0.01;
+constexpr double kMidMatchDelay = 0.3;
+constexpr double kMidMatchStale = 1.0;
+// A falling piece this share of a cell away from its target is left out of a mid-fall match.
+constexpr float kInAirShare = 0.05f;
+constexpr float kNoSpan = 0.01f;
+
+enum class Move { straight, diagonal, portal };
+
+Move move_kind(GridPos from, GridPos to) {
+    if (to.col == from.col && to.row < from.row) return Move::straight;
+    if (to.row == from.row - 1 && std::abs(to.col - from.col) == 1) return Move::diagonal;
+    return Move::portal;
+}
+
+} // namespace
+
+// Each hand-over is kept on the level layer's call record, where the clear phase is seen.
+void GameBoard::do_down_start() {
+    if (layer_game) layer_game->calls.add("do_down_start");
+    if (clear_chains > 0) --clear_chains;
+    of_settle_guard_check();
+    if (falling) return;
+    of_down_start_when_free();
+}
+
+void GameBoard::of_down_start_when_free() {
+    if (busy >= 1) {
+        of_run_later(kBusyRetry, [this] { of_down_start_when_free(); });
+        return;
+    }
+    falling = 1;
+    fall_check_time = of_now();
+}
+
+void GameBoard::of_clear_continue(int swap_class) {
+    clear_continuing = true;
+    do_clear(swap_class);
+}
+
+void GameBoard::update(float dt) {
+    update_downing(dt);
+}
+
+void GameBoard::update_downing(float dt) {
+    ++frame_count;
+    if (!falling) {
+        const bool waiting = std::any_of(piece_sprites.begin(), piece_sprites.end(), [](auto& l) {
+            return std::any_of(l.begin(), l.end(), [](auto* p) { return p && p->downing_hold; });
+        });
+        if (!waiting) return;
+    }
+    if (busy > 0 || arrows_in_flight > 0 || !g->level_model || !is_built()) return;
+    update_downing_step1();
+    update_downing_step2(dt);
+}
+
+// Moves the movable content and the sprite pointer; returns the sprite (null without one).
+PieceSprite* GameBoard::of_down_move(GridPos from, GridPos to) {
+    LevelModel& model = *g->level_model;
+    BoardCell::of_copy_dynamic(model.cells[from.row][from.col].get(),
+                               model.cells[to.row][to.col].get());
+    model.cells[from.row][from.col]->of_clear_content();
+    PieceSprite* piece = std::exchange(piece_sprites[from.row][from.col], nullptr);
+    piece_sprites[to.row][to.col] = piece;
+    return piece;
+}
+
+// A new fall segment from the source's centre (a portal pass: from one row above the exit).
+void GameBoard::of_down_launch(PieceSprite* piece, GridPos from, GridPos to) {
+    piece->set_position(of_cell_center(from.row, from.col));
+    if (move_kind(from, to) == Move::portal) {
+        piece->set_position(of_cell_center(to.row + 1, to.col));
+        of_map_play_through(from.row, from.col, 2);
+        of_map_play_through(to.row, to.col, 1);
+    }
+    piece->dd_init_downing_state(of_cell_center(to.row, to.col));
+}
+
+void GameBoard::update_downing_step1() {
+    LevelModel& model = *g->level_model;
+    const double now = of_now();
+    for (int col = 0; col < model.column_count; ++col)
+        for (int row = 0; row < model.row_count; ++row) {
+            PieceSprite* piece = piece_sprites[row][col];
+            if (piece && piece->downing) continue;
+            BoardCell& cell = *model.cells[row][col];
+            if (cell.is_space() && cell.is_new) {
+                const std::unique_ptr<BoardCell> made = g->of_create_refill_cell(row, col);
+                if (!made) continue;
+                BoardCell::of_copy_dynamic(made.get(), &cell);
+                of_init_symbol_single(row, col);
+                if (PieceSprite* fresh = piece_sprites[row][col]) {
+                    fresh->set_position(of_cell_center(row + 1, col));
+                    fresh->dd_init_downing_state(of_cell_center(row, col));
+                }
+                continue;
+            }
+            if (!cell.can_move()) continue;
+            if (!piece) of_init_symbol_single(row, col);
+            // A piece without a sprite falls on at once, at most once over each square (portals
+            // may lead back).
+            GridPos at(row, col);
+            for (int steps = model.row_count * model.column_count; steps > 0; --steps) {
+                const GridPos to = dd_find_pos_to(at.row, at.col);
+                PieceSprite* sprite = piece_sprites[at.row][at.col];
+                if (!model.is_inside(to.row, to.col)) {
+                    if (sprite) sprite->downing_hold = false;
+                    break;
+                }
+                if (now - vacated_at[to.row][to.col] < kRestingWait) {
+                    if (sprite) sprite->downing_hold = true;
+                    break;
+                }
+                if (sprite) sprite->downing_hold = false;
+                if (PieceSprite* moved = of_down_move(at, to)) {
+                    of_down_launch(moved, at, to);
+                    break;
+                }
+                at = to;
+            }
+        }
+}
+
+void GameBoard::update_downing_step2(float dt) {
+    LevelModel& model = *g->level_model;
+    // The falling pieces as they stand before the scan: a piece that moves into a later column
+    // is not met again in this frame.
+    std::vector<std::pair<GridPos, PieceSprite*>> in_air;
+    for (int col = 0; col < model.column_count; ++col)
+        for (int row = 0; row < model.row_count; ++row)
+            if (PieceSprite* piece = piece_sprites[row][col]; piece && piece->downing)
+                in_air.emplace_back(GridPos(row, col), piece);
+    int ended = 0;
+    for (const auto& [at, piece] : in_air)
+        of_down_step_piece(at, piece, dt, ended);
+    const int moved = static_cast<int>(in_air.size());
+    const bool all_ended = moved > 0 && moved == ended;
+    if ((all_ended || (moved == 0 && falling)) && is_down_ended()) {
+        falling = 0;
+        do_down_end();
+        return;
+    }
+    of_mid_fall_check(ended);
+}
+
+void GameBoard::of_down_step_piece(GridPos at, PieceSprite* piece, float dt, int& ended) {
+    if (piece_sprites[at.row][at.col] != piece) return;
+    if (!piece->dd_update_downing_pos(dt)) return;
+    const GridPos to = dd_find_pos_to(at.row, at.col);
+    if (!g->level_model->is_inside(to.row, to.col)) {
+        piece->downing_hold = false;
+        piece->dd_land();
+        ++ended;
+        return;
+    }
+    if (of_now() - vacated_at[to.row][to.col] < kFallingWait) {
+        piece->downing_hold = true;
+        return;
+    }
+    piece->downing_hold = false;
+    of_down_move(at, to);
+    // A straight fall that has not slid sideways goes on at its speed.
+    if (move_kind(at, to) == Move::straight && piece->fall_span.x < kNoSpan)
+        piece->dd_reset_downing_to(of_cell_center(to.row, to.col));
+    else
+        of_down_launch(piece, at, to);
+}
+
+// The fall has ended when no spawner waits for a piece, no piece waits for a square and no
+// clear chain is still running.
+bool GameBoard::is_down_ended() const {
+    if (clear_chains > 0) return false;
+    const LevelModel& model = *g->level_model;
+    for (int row = 0; row < model.row_count; ++row)
+        for (int col = 0; col < model.column_count; ++col) {
+            const BoardCell& cell = *model.cells[row][col];
+            if (cell.map == 1 && cell.is_space() && cell.is_new) return false;
+            if (const PieceSprite* piece = piece_sprites[row][col]; piece && piece->downing_hold)
+                return false;
+        }
+    return true;
+}
+
+void GameBoard::of_mid_fall_check(int ended) {
+    const double now = of_now();
+    if (ended < 1 || now - fall_check_time <= kMidCheckGap) return;
+    fall_check_time = now;
+    LevelModel& model = *g->level_model;
+    const float in_air = kInAirShare * cell_size[0];
+    for (int row = 0; row < model.row_count; ++row)
+        for (int col = 0; col < model.column_count; ++col) {
+            BoardCell& cell = *model.cells[row][col];
+            const PieceSprite* piece = piece_sprites[row][col];
+            const bool flying =
+                piece && piece->downing && piece->position().distance(piece->fall_target) > in_air;
+            const bool idle_bomb = cell.tool == BoardCell::SPECIAL_BOMB && !cell.active;
+            cell.excluded = flying || idle_bomb;
+        }
+    int n = 0;
+    if (mid_match_pending && now - mid_match_due < kMidMatchStale) {
+        if (now >= mid_match_due) {
+            mid_match_pending = 0;
+            n = model.match_rules->do_match(true);
+        }
+    } else if (model.match_rules->is_have_match()) {
+        mid_match_pending = 1;
+        mid_match_due = now + kMidMatchDelay;
+    } else {
+        mid_match_pending = 0;
+    }
+    for (auto& line : model.cells)
+        for (auto& cell : line)
+            cell->excluded = 0;
+    if (n <= 0) return;
+    LevelTargets& targets = *g->level_targets;
+    targets.of_set(TargetSlot::fall_rounds, targets.of_get(TargetSlot::fall_rounds) + 1);
+    do_clear(1);
+    falling = 1;
+}
