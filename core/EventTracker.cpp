@@ -48,6 +48,12 @@ constexpr std::array<std::string EventTracker::*, kAdjustPieces> kAdjustFields =
     &EventTracker::track_token, &EventTracker::network, &EventTracker::campaign,
     &EventTracker::ad_group, &EventTracker::creative};
 
+// A text as the state file can hold it: up to its first NUL (where the writer stops) and
+// without line breaks or the file's tags, so that it reads back as it was saved.
+std::string stored_text(const std::string& text) {
+    return PF::of_plain_field(text.substr(0, text.find('\0')));
+}
+
 std::int64_t now_seconds() {
     return plat::Stage::get().clock().whole_seconds();
 }
@@ -59,7 +65,7 @@ void EventTracker::of_load() {
     max_level = PF::to_int64(PF::key(text, kMaxLevelKey));
     last_level = PF::to_int64(PF::key(text, kLastLevelKey));
     for (const TextField& entry : kTextFields)
-        this->*entry.field = PF::key_format(text, entry.key);
+        this->*entry.field = stored_text(PF::key_format(text, entry.key));
     if (first_open_time.empty()) first_open_time = PF::tostring(now_seconds());
     if (!install_date.empty() && !install_version.empty()) return;
     install_date = PF::tostring(g->of_today_number());
@@ -92,7 +98,7 @@ void EventTracker::of_set_adjust_user_info(const std::string& message) {
     const std::vector<std::string> pieces = PF::spilt(message, kAdjustSeparator);
     if (pieces.size() < kAdjustPieces) return;
     for (std::size_t i = 0; i < kAdjustPieces; ++i)
-        this->*kAdjustFields[i] = PF::of_plain_field(pieces[i]);
+        this->*kAdjustFields[i] = stored_text(pieces[i]);
     of_save();
 }
 

@@ -2,9 +2,12 @@
 // file from one that cannot be read, and atomic writes.
 #include "core/PF.h"
 
+#include "core/SaveSteps.h"
+
 #include "platform/runtime/FileUtils.h"
 #include "platform/runtime/Log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -55,15 +58,35 @@ PF::Saved read_file(const std::string& path) {
     return saved;
 }
 
-bool write_all(int fd, const char* data, std::size_t length) {
+// What became of one save.
+enum class Outcome { done, failed, crashed };
+
+// Whether a test's seam stops the save right after the step, as a crash would.
+bool crashes_after([[maybe_unused]] SaveSteps::Step step) {
+#ifdef M3_SAVE_STEPS
+    return SaveSteps::is_stopped_after(step);
+#else
+    return false;
+#endif
+}
+
+std::size_t write_piece(std::size_t length) {
+#ifdef M3_SAVE_STEPS
+    if (SaveSteps::of_piece() > 0) return std::min(length, SaveSteps::of_piece());
+#endif
+    return length;
+}
+
+Outcome write_all(int fd, const char* data, std::size_t length) {
     while (length > 0) {
-        const ssize_t n = ::write(fd, data, length);
+        const ssize_t n = ::write(fd, data, write_piece(length));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n <= 0) return Outcome::failed;
         data += n;
         length -= static_cast<std::size_t>(n);
+        if (crashes_after(SaveSteps::Step::partial_write)) return Outcome::crashed;
     }
-    return true;
+    return Outcome::done;
 }
 
 // A replaced file keeps its permission bits, as it would under a plain rewrite.
@@ -91,6 +114,7 @@ void sync_folder(const std::string& folder) {
 // interrupted write goes first) with the usual permissions of a new file. True when the new
 // content is in place.
 bool write_atomically(const std::string& path, const std::string& text) {
+    if (crashes_after(SaveSteps::Step::started)) return false;
     const std::string temp = PF::temp_name(path);
     ::unlink(temp.c_str());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -98,14 +122,26 @@ bool write_atomically(const std::string& path, const std::string& text) {
     keep_mode_of(path, fd);
     // A save is a C string: it ends at the first NUL, as the files already stored were written
     // and as every reader of them expects.
-    bool ok = write_all(fd, text.c_str(), std::strlen(text.c_str())) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+    Outcome written = crashes_after(SaveSteps::Step::temp_created)
+                          ? Outcome::crashed
+                          : write_all(fd, text.c_str(), std::strlen(text.c_str()));
+    if (written == Outcome::done && crashes_after(SaveSteps::Step::flushed))
+        written = Outcome::crashed;
+    if (written == Outcome::done && ::fsync(fd) != 0) written = Outcome::failed;
+    if (written == Outcome::done && crashes_after(SaveSteps::Step::synced))
+        written = Outcome::crashed;
+    // A crash leaves the temporary as it stands; the system closes a dead process's files.
+    const bool closed = ::close(fd) == 0;
+    if (written == Outcome::crashed ||
+        (closed && written == Outcome::done && crashes_after(SaveSteps::Step::closed)))
+        return false;
+    if (!closed || written != Outcome::done || std::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
+    if (crashes_after(SaveSteps::Step::renamed)) return false;
     sync_folder(folder_of(path));
-    return true;
+    return !crashes_after(SaveSteps::Step::folder_synced);
 }
 
 // FNV-1a: a hash that stays the same from run to run.

@@ -23,7 +23,8 @@ constexpr const char* kRole2Key = "_qqq_vvv_kkk_item_0719";
 
 // A profile file this short or shorter means a first run.
 constexpr std::size_t kShortProfileFile = 19;
-// A role name shorter than this is damaged and read as the first role.
+// A role name shorter than this, or holding the record's tags or a line break (which would change
+// what the next load reads), is damaged and read as the first role.
 constexpr std::size_t kMinRoleName = 3;
 constexpr const char* kDefaultRole = "role1";
 
@@ -69,7 +70,9 @@ std::string up_to_nul(const std::string& text) {
 
 std::string stored_role(const std::string& text, const char* key) {
     std::string name = up_to_nul(PF::key_format(text, key));
-    return name.size() < kMinRoleName ? kDefaultRole : name;
+    const bool damaged =
+        name.size() < kMinRoleName || name.find_first_of("[]\n") != std::string::npos;
+    return damaged ? kDefaultRole : name;
 }
 
 } // namespace

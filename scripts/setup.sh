@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs what the build needs on a fresh Debian 12 machine (run as root). Packages that are
-# already present are left alone, so a second run does nothing.
+# already present are left alone, so a second run does nothing. With --fuzz it also installs
+# clang with its libFuzzer and sanitizer runtimes (scripts/fuzz.sh).
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config rapidjson-dev libtinyxml2-dev
           googletest libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless clang-format)
+if [ "${1:-}" = "--fuzz" ]; then
+    packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

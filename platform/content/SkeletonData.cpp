@@ -53,7 +53,10 @@ bool SkeletonData::read(const Value& doc) {
     for (const Value& s : doc["slots"].as_array()) {
         Slot slot{s["name"].as_string(), 0, s["attachment"].as_string()};
         std::string bone = s["bone"].as_string();
-        if (slot.name.empty() || (!bone.empty() && (slot.bone = find_bone(bone)) < 0)) return false;
+        // A slot hangs on a bone (the first one when it names none), so a skeleton with slots
+        // needs bones.
+        if (slot.name.empty() || bones_.empty()) return false;
+        if (!bone.empty() && (slot.bone = find_bone(bone)) < 0) return false;
         slots_.push_back(std::move(slot));
     }
     for (const auto& [skin, slots] : doc["skins"].as_map()) {

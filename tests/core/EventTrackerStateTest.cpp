@@ -178,6 +178,32 @@ TEST_F(EventTrackerStateTest, AnAttributionAnswerCannotForgeTheStateFile) {
     EXPECT_EQ(lines[10], "user_network=net_work");
 }
 
+// A NUL in a piece would end the saved file there (the writer stops at it) and lose every
+// field after it; a damaged file's field holding tags would read back as another text.
+TEST_F(EventTrackerStateTest, TextFieldsReadBackAsTheyWereSaved) {
+    tracker().of_load();
+    using namespace std::string_literals;
+    tracker().of_set_adjust_user_info("tok+:::::+n\0et+:::::+camp+:::::+grp+:::::+cre"s);
+    EventTracker reloaded;
+    reloaded.of_load();
+    EXPECT_EQ(reloaded.network, "n");
+    EXPECT_EQ(reloaded.creative, "cre");
+    EXPECT_EQ(reloaded.install_version, "2.3.4");
+
+    save(kFile, state_file("3", "2",
+                           {"001", "a[_qqq_vvv_kkk_item_0751]b", "", "", "", "", "", "20240131",
+                            "2.3.4", "1700000000"}));
+    EventTracker damaged;
+    damaged.of_load();
+    damaged.of_save();
+    const std::string once = saved(kFile);
+    EventTracker again;
+    again.of_load();
+    again.of_save();
+    EXPECT_EQ(saved(kFile), once);
+    EXPECT_EQ(again.install_date, "20240131");
+}
+
 TEST_F(EventTrackerStateTest, EveryFifthLevelPlayedSendsItsTokens) {
     struct Case {
         const char* total_before; // "" for no file
