@@ -105,8 +105,8 @@ void PanelDown::of_init_charge() {
         charge_container->set_visible(false);
     }
     const int role = g->role_clothes ? g->role_clothes->of_get_role() : 0;
-    const char* colour = role == 0 ? "blue" : role == 1 ? "red" : "yellow";
-    const std::string base = std::string("spine/ui/bubble_") + colour;
+    const char* color = role == 0 ? "blue" : role == 1 ? "red" : "yellow";
+    const std::string base = std::string("spine/ui/bubble_") + color;
     plat::Node* holder = panel_node->find("node_charge_spine");
     if (!holder) return;
     holder->remove_all_children(true);

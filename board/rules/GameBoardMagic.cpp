@@ -32,11 +32,6 @@ constexpr float kNoMoveShuffle = 1.0f;
 constexpr float kBombDelay = 1.5f;
 constexpr float kHammerDelay = 0.8f;
 constexpr float kCrossLife = 1.5f;
-constexpr int kLastColour = 7;
-
-bool is_colour_piece(const BoardCell& cell) {
-    return cell.kind >= 0 && cell.kind <= kLastColour;
-}
 
 } // namespace
 
@@ -83,7 +78,7 @@ bool GameBoard::of_magic_exchange(int row, int col, float& delay) {
     const GridPos at(row, col);
     const bool one = selected.size() == 1;
     const BoardCell& cell = *model.cells[row][col];
-    if (is_colour_piece(cell) && cell.can_move() && !(one && selected.front() == at))
+    if (cell.is_color_piece() && cell.can_move() && !(one && selected.front() == at))
         selected.push_back(at);
     of_help_hide();
     if (selected.size() < 2) return false;
@@ -103,12 +98,12 @@ bool GameBoard::of_magic_exchange(int row, int col, float& delay) {
 
 bool GameBoard::of_magic_same(int row, int col, float& delay) {
     LevelModel& model = *g->level_model;
-    const int colour = model.cells[row][col]->of_get_color();
-    if (colour < 0) return false;
+    const int color = model.cells[row][col]->of_get_color();
+    if (color < 0) return false;
     ToolAction& tool = model.tool_actions.emplace_back(TOOL_SAME);
     tool.pos1 = GridPos(row, col);
-    tool.target_color = colour;
-    tool.targets = model.of_get_same_aims(colour, GridPos(), GridPos());
+    tool.target_color = color;
+    tool.targets = model.of_get_same_aims(color, GridPos(), GridPos());
     of_magic_play_movie("eff_tool_same_do.csb", row, col);
     of_play_sound_post(kSoundCool, 1.8f);
     delay = 0;

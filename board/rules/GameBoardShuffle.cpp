@@ -110,16 +110,16 @@ std::vector<GridPos> GameBoard::find_3_cells_near(const std::vector<GridPos>& ce
 
 std::vector<GridPos> GameBoard::find_3_cells_same_color(const std::vector<GridPos>& cells) const {
     const LevelModel& model = *g->level_model;
-    std::map<int, std::vector<GridPos>> by_colour;
+    std::map<int, std::vector<GridPos>> by_color;
     for (const GridPos& p : sorted(cells)) {
         const BoardCell& cell = *model.cells[p.row][p.col];
         if (!BoardCell::is_color(cell.kind) || cell.tool != BoardCell::SPECIAL_NONE) continue;
-        by_colour[cell.kind].push_back(p);
+        by_color[cell.kind].push_back(p);
     }
     // The first colour, in (row, col) order, that reaches three.
     for (const GridPos& p : sorted(cells)) {
-        const auto found = by_colour.find(model.cells[p.row][p.col]->kind);
-        if (found == by_colour.end() || found->second.size() < 3 || found->second.front() != p)
+        const auto found = by_color.find(model.cells[p.row][p.col]->kind);
+        if (found == by_color.end() || found->second.size() < 3 || found->second.front() != p)
             continue;
         return {found->second.begin(), found->second.begin() + 3};
     }

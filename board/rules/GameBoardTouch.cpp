@@ -133,12 +133,12 @@ GridPos GameBoard::of_swipe_target(GridPos from, GridPos hit, plat::Vec2 p) cons
 bool GameBoard::is_tap_special_stuck(GridPos at) const {
     const LevelModel& model = *g->level_model;
     if (!model.cells[at.row][at.col]->is_tap_tool()) return false;
-    Matrix<int> colours = model.of_get_color_matrix();
+    Matrix<int> colors = model.of_get_color_matrix();
     const GridPos around[] = {
         {at.row, at.col + 1}, {at.row, at.col - 1}, {at.row + 1, at.col}, {at.row - 1, at.col}};
     for (const GridPos& n : around)
         if (model.is_inside(n.row, n.col) &&
-            model.match_rules->of_get_action(colours, at.row, at.col, n.row, n.col, true) !=
+            model.match_rules->of_get_action(colors, at.row, at.col, n.row, n.col, true) !=
                 SWAP_NONE)
             return false;
     return true;

@@ -186,7 +186,7 @@ TEST_F(BoosterBoardTest, HammerOnJellyChargeBlockAndBug) {
     EXPECT_EQ(cell(5, 2).kind, BoardCell::KIND_NONE) << "the bug goes at once";
 }
 
-TEST_F(BoosterBoardTest, SameQueuesItsColourHitAndClearsAtOnce) {
+TEST_F(BoosterBoardTest, SameQueuesItsColorHitAndClearsAtOnce) {
     BoosterItem& same = booster("same");
     start = harness.now();
     ASSERT_TRUE(use(same, 2, 3));

@@ -142,9 +142,9 @@ TEST_F(ShuffleTest, PlacesALineOfThreeAndKeepsEveryPiece) {
         ASSERT_EQ(line.size(), 3u);
         shuffle_now();
         EXPECT_EQ(contents(), before);
-        const int colour = cell(line[0].row, line[0].col).kind;
+        const int color = cell(line[0].row, line[0].col).kind;
         for (const GridPos& p : line)
-            EXPECT_EQ(cell(p.row, p.col).kind, colour) << p.row << "," << p.col;
+            EXPECT_EQ(cell(p.row, p.col).kind, color) << p.row << "," << p.col;
         check_frame();
         const std::vector<std::string> once = model_text();
         harness.advance(0.6);
@@ -155,7 +155,7 @@ TEST_F(ShuffleTest, PlacesALineOfThreeAndKeepsEveryPiece) {
     }
 }
 
-TEST_F(ShuffleTest, FindsTheFirstLineAndTheFirstColourOfThree) {
+TEST_F(ShuffleTest, FindsTheFirstLineAndTheFirstColorOfThree) {
     start_board(kFullBoard);
     struct Case {
         const char* name;
