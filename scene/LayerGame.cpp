@@ -281,7 +281,7 @@ void LayerGame::of_tap_continue_award() {
                 coins += cell->of_get_coin_award();
                 if (competing && cell->is_line_tool()) ++points;
             }
-    if (panel_up) panel_up->coin_award += coins;
+    if (panel_up) panel_up->of_add_coin_award(coins);
     if (g->competition) g->competition->level_points += points;
 }
 

@@ -360,7 +360,7 @@ void PanelUp::of_play_fail_bug_up(const std::vector<GridPos>& cells) {
 
 void PanelUp::of_show_coin_award() {
     calls.add("of_show_coin_award", std::to_string(coin_award));
-    set_text(label_coin_award, "X" + std::to_string(coins_shown));
+    of_refresh_coin_label();
     PUI::of_find_by_name_set_visible(root, "node_coin", true);
     PUI::of_find_by_name_set_visible(root, "node_target", false);
 }
@@ -391,10 +391,20 @@ void PanelUp::of_play_coin_add_one(int row, int col, int index) {
 
 void PanelUp::of_on_coin_arrived() {
     coins_shown = std::min(coins_shown + 1, coin_award);
-    set_text(label_coin_award, "X" + std::to_string(coins_shown));
+    of_refresh_coin_label();
     if (plat::Node* target = root ? root->find("node_pos_coin_in") : nullptr)
         PUI::of_create_movie_by_csb_once(target, kCoinMovie, 1, 0, 0, 1);
     g->play_sound("qvk_sound/sound_coin_add.mp3");
+}
+
+void PanelUp::of_add_coin_award(std::int64_t coins) {
+    coin_award += coins;
+    coins_shown += coins;
+    of_refresh_coin_label();
+}
+
+void PanelUp::of_refresh_coin_label() {
+    set_text(label_coin_award, "X" + std::to_string(coins_shown));
 }
 
 float PanelUp::of_get_first_open_target_scale() const {

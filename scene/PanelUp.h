@@ -51,6 +51,8 @@ public:
     void of_play_coin_add(int row, int col, int count);
     void of_play_coin_add_one(int row, int col, int index);
     void of_on_coin_arrived();
+    // Coins granted without a flight (tap to continue): the award and its label rise together.
+    void of_add_coin_award(std::int64_t coins);
     void of_play_role_smile_clap();
     void of_play_role_smile();
     void of_play_role_clap();
@@ -97,6 +99,7 @@ private:
                          const std::string& name);
     void of_play_collect(Slot& slot, const std::string& picture);
     void of_refresh_mood();
+    void of_refresh_coin_label();
     void of_mascot_loop();
     int of_slot_of(const std::string& picture) const;
     bool is_slots_matching() const;

@@ -255,6 +255,19 @@ TEST_F(PanelUpTest, CoinsCountIntoTheAwardWhenLaunched) {
     EXPECT_FALSE(harness.shown("node_target"));
 }
 
+TEST_F(PanelUpTest, TapToContinueOnAFirstWinShowsTheCoinsItGrants) {
+    PanelUp& up = open_with({{red, 5}});
+    g->first_time_level = true;
+    g->moves_left = 5;
+    up.of_play_coin_add(1, 1, 2);
+    harness.advance(5);
+    ASSERT_EQ(up.coins_shown, 2);
+    layer->on_tap_continue(); // the moves left and the squares' coins join the award at once
+    EXPECT_GE(up.coin_award, 2 + 5);
+    EXPECT_EQ(up.coins_shown, up.coin_award);
+    EXPECT_EQ(text(up.label_coin_award), "X" + std::to_string(up.coin_award));
+}
+
 TEST_F(PanelUpTest, TheBearMascotActsFromTheEffectsStreamEveryFiveSeconds) {
     ASSERT_TRUE(start_pack_level(5)); // an odd level with a bear goal
     RandomSource::script_effects({2, 0, 1});
