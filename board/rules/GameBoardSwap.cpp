@@ -148,7 +148,7 @@ void GameBoard::of_play_move(GridPos a, GridPos b, int swap_class, bool tap_spec
 
 void GameBoard::of_show_fish_markers(float delay) {
     for (ToolAction& tool : g->level_model->tool_actions) {
-        if (!tool.is_fish_tool() || tool.targets.empty() || !tool.markers.empty()) continue;
+        if (!tool.is_fish_tool() || tool.fish_aims.empty() || !tool.markers.empty()) continue;
         effects->of_create_fish_active(tool);
         if (delay <= kFishMarkerHide) continue;
         for (plat::Node* marker : tool.markers) {

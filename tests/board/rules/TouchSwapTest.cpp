@@ -1,10 +1,12 @@
 #include "board/rules/MatchRules.h"
+#include "board/rules/ToolAction.h"
 #include "board/view/BoardEffects.h"
 #include "board/view/PieceSprite.h"
 #include "core/BrimoManager.h"
 #include "level/LevelTargets.h"
 #include "platform/content/Audio.h"
 #include "platform/content/Sprite.h"
+#include "platform/runtime/RefPtr.h"
 #include "progress/BoosterItem.h"
 #include "progress/PlayerProfile.h"
 #include "scene/PanelDown.h"
@@ -268,6 +270,96 @@ TEST_F(TouchSwapTest, SpecialPairsWaitAndShakeByClass) {
         const double last = board().last_big_shake;
         board().play_big_tool_effect(GridPos(2, 3), GridPos(2, 4), c.swap_class);
         EXPECT_EQ(board().last_big_shake, last);
+    }
+}
+
+TEST_F(TouchSwapTest, AcceptedMoveArmsLotusesAndStepsSpawners) {
+    make_blocker(8, 0, 90, 2);
+    BoardCell& spawner = cell(8, 6);
+    spawner.is_new = spawner.new_sequence = 1;
+    spawner.new_counter = 4;
+    swipe(2, 3, 20, 0); // refused: no move, nothing armed
+    EXPECT_EQ(cell(8, 0).lotus_hit, 0);
+    EXPECT_EQ(spawner.new_counter, 4);
+    harness.advance(0.6);
+    swipe(0, 5, 0, 20);
+    EXPECT_EQ(g->moves_left, 19);
+    EXPECT_EQ(cell(8, 0).lotus_hit, 1);
+    EXPECT_EQ(spawner.new_counter, 5);
+}
+
+TEST_F(TouchSwapTest, BigPairShakesTheBoardAfterItsDelay) {
+    struct Case {
+        int swap_class;
+        double shake_at;
+    };
+    for (const Case& c :
+         {Case{SWAP_BOMB_BOMB, 1.8}, Case{SWAP_LINE_BOMB, 1.8}, Case{SWAP_LINE_LINE, 0.8}}) {
+        SCOPED_TRACE(c.swap_class);
+        board().last_big_shake = -10;
+        const plat::Vec2 rest = board().board_node->position();
+        board().play_big_tool_effect(GridPos(2, 3), GridPos(2, 4), c.swap_class);
+        harness.advance(c.shake_at - kFrame);
+        EXPECT_EQ(board().board_node->position(), rest);
+        harness.advance(2 * kFrame);
+        EXPECT_NE(board().board_node->position(), rest);
+        harness.advance(1);
+        EXPECT_EQ(board().board_node->position(), rest);
+    }
+}
+
+TEST_F(TouchSwapTest, ColourBombWithBombRebuildsBothSquares) {
+    struct Case {
+        int tool_a, tool_b;
+        bool rebuilt;
+    };
+    for (const Case& c : {Case{BoardCell::SPECIAL_SAME, BoardCell::SPECIAL_BOMB, true},
+                          Case{BoardCell::SPECIAL_BOMB, BoardCell::SPECIAL_BOMB, false}}) {
+        SCOPED_TRACE(c.tool_a);
+        start_board(board_with_move());
+        cell(2, 3).tool = c.tool_a;
+        cell(2, 4).tool = c.tool_b;
+        if (c.tool_a == BoardCell::SPECIAL_SAME) cell(2, 3).kind = BoardCell::KIND_SPECIAL;
+        for (int col : {3, 4})
+            cell(2, col).bomb_state = BoardCell::BOMB_FRESH;
+        board().of_init_symbol_single(2, 3);
+        board().of_init_symbol_single(2, 4);
+        ASSERT_EQ(model().match_rules->of_get_action(2, 3, 2, 4),
+                  c.rebuilt ? SWAP_SAME_BOMB : SWAP_BOMB_BOMB);
+        const plat::RefPtr<PieceSprite> was_a = piece_at(2, 3), was_b = piece_at(2, 4);
+        swipe(2, 3, 20, 0);
+        EXPECT_EQ(g->moves_left, 19);
+        // The exchange trades the two sprites; the rebuild gives both squares new ones.
+        EXPECT_EQ(piece_at(2, 3) != was_b.get(), c.rebuilt);
+        EXPECT_EQ(piece_at(2, 4) != was_a.get(), c.rebuilt);
+        ASSERT_TRUE(run_until_idle());
+    }
+}
+
+TEST_F(TouchSwapTest, FishMarkersWaitForTheEffectOfTheirPair) {
+    for (int partner : {BoardCell::SPECIAL_ROW, BoardCell::SPECIAL_BOMB}) {
+        SCOPED_TRACE(partner);
+        start_board(board_with_move());
+        cell(2, 3).tool = BoardCell::SPECIAL_FISH;
+        cell(2, 4).tool = partner;
+        cell(2, 4).bomb_state = BoardCell::BOMB_FRESH;
+        board().of_init_symbol_single(2, 3);
+        board().of_init_symbol_single(2, 4);
+        swipe(2, 3, 20, 0);
+        EXPECT_EQ(g->moves_left, 19);
+        std::vector<plat::RefPtr<plat::Node>> markers;
+        for (const ToolAction& tool : model().tool_actions)
+            if (tool.is_fish_tool())
+                for (plat::Node* marker : tool.markers)
+                    markers.emplace_back(marker);
+        ASSERT_FALSE(markers.empty());
+        harness.advance(0.8 - kFrame);
+        for (const plat::RefPtr<plat::Node>& marker : markers)
+            EXPECT_FALSE(marker->is_visible());
+        harness.advance(2 * kFrame);
+        for (const plat::RefPtr<plat::Node>& marker : markers)
+            EXPECT_TRUE(marker->is_visible());
+        ASSERT_TRUE(run_until_idle());
     }
 }
 
