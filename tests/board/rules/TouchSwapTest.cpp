@@ -308,7 +308,7 @@ TEST_F(TouchSwapTest, BigPairShakesTheBoardAfterItsDelay) {
     }
 }
 
-TEST_F(TouchSwapTest, ColourBombWithBombRebuildsBothSquares) {
+TEST_F(TouchSwapTest, ColorBombWithBombRebuildsBothSquares) {
     struct Case {
         int tool_a, tool_b;
         bool rebuilt;
