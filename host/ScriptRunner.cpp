@@ -3,6 +3,7 @@
 #include "host/ScriptArgs.h"
 #include "host/ScriptLine.h"
 #include "platform/content/Widget.h"
+#include "platform/runtime/MissRecord.h"
 #include "platform/runtime/Stage.h"
 #include "platform/testkit/Clicks.h"
 #include "platform/testkit/Harness.h"
@@ -179,6 +180,7 @@ void ScriptRunner::do_click(const Words& w) {
 }
 
 plat::Node* ScriptRunner::find_path(const std::string& path) const {
+    plat::MissRecord::Quiet probe; // the script's look-ups are not the game's
     plat::Node* node = nullptr;
     std::size_t from = 0;
     while (from <= path.size()) {

@@ -17,6 +17,7 @@
 #include "platform/content/BitmapLabel.h"
 #include "platform/content/BitmapText.h"
 #include "platform/content/Widget.h"
+#include "platform/runtime/MissRecord.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/Stage.h"
 #include "progress/PlayerProfile.h"
@@ -62,6 +63,7 @@ void write_calls(std::ostream& out, const std::string& who, const CallLog& log) 
 }
 
 bool shown_in(const plat::Node* widget, const std::string& name) {
+    plat::MissRecord::Quiet probe;
     const plat::Node* node = widget ? widget->find(name) : nullptr;
     return node && node->is_visible();
 }
@@ -183,6 +185,7 @@ void ScriptRunner::do_game(const Words& w) {
 }
 
 void ScriptRunner::do_game_panels(const LayerGame& layer) {
+    plat::MissRecord::Quiet probe;
     const PanelUp& up = *layer.panel_up;
     const PanelDown& down = *layer.panel_down;
     say("game panels");
@@ -222,6 +225,7 @@ void ScriptRunner::do_game_panels(const LayerGame& layer) {
 }
 
 LayerGame* ScriptRunner::running_layer() {
+    plat::MissRecord::Quiet probe;
     plat::Scene* scene = plat::Stage::get().running_scene();
     return scene ? dynamic_cast<LayerGame*>(scene->find("layer_game_current")) : nullptr;
 }

@@ -1,5 +1,6 @@
 #include "platform/content/Audio.h"
 
+#include "platform/runtime/MissRecord.h"
 #include "platform/runtime/Stage.h"
 
 namespace plat {
@@ -14,11 +15,13 @@ void Audio::note(const char* what, const std::string& path, bool loop) {
 }
 
 void Audio::preload_effect(const std::string& path) {
+    MissRecord::check_file(MissRecord::Kind::sound, path); // nothing decodes it
     preloaded_.insert(path);
     note("preload_effect", path);
 }
 
 int Audio::play_effect(const std::string& path, bool loop) {
+    MissRecord::check_file(MissRecord::Kind::sound, path); // nothing decodes it
     note("play_effect", path, loop);
     return next_effect_++;
 }
@@ -32,6 +35,7 @@ void Audio::stop_all_effects() {
 }
 
 void Audio::play_music(const std::string& path, bool loop) {
+    MissRecord::check_file(MissRecord::Kind::sound, path); // nothing decodes it
     music_ = path;
     music_loop_ = loop;
     state_ = MusicState::playing;

@@ -9,8 +9,8 @@ namespace plat {
 
 // The audio engine stand-in: background music (one at a time, looped or once) and sound
 // effects. Nothing sounds; every call is recorded with the virtual clock's wall time so tests
-// can assert what played, and the music state is kept. Files are not checked: a name the real
-// engine could not play is recorded like any other.
+// can assert what played, and the music state is kept. A file to play or preload that is not
+// in the assets is noted in the miss record (and still recorded here like any other).
 class Audio {
 public:
     enum class MusicState { stopped, playing, paused };

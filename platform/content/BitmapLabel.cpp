@@ -1,11 +1,11 @@
 #include "platform/content/BitmapLabel.h"
 
-#include "platform/runtime/FileUtils.h"
+#include "platform/runtime/MissRecord.h"
 
 namespace plat {
 
 bool BitmapLabel::init(const std::string& text, const std::string& font_file) {
-    if (!FileUtils::get().exists(font_file)) return false;
+    if (!MissRecord::check_file(MissRecord::Kind::font, font_file)) return false;
     text_ = text;
     font_ = font_file;
     return true;

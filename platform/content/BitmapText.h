@@ -13,16 +13,13 @@ public:
     static BitmapText* create(const std::string& text = "", const std::string& font_file = "") {
         return plat::create<BitmapText>(text, font_file);
     }
-    bool init(const std::string& text, const std::string& font_file) {
-        text_ = text;
-        font_ = font_file;
-        return Widget::init();
-    }
+    // A font that is named and missing is noted in the miss record.
+    bool init(const std::string& text, const std::string& font_file);
     const char* type_name() const override { return "BitmapText"; }
 
     void set_text(const std::string& text) { text_ = text; }
     const std::string& text() const { return text_; }
-    void set_font_file(const std::string& font_file) { font_ = font_file; }
+    void set_font_file(const std::string& font_file);
     const std::string& font_file() const { return font_; }
 
 private:

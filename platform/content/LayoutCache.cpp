@@ -1,6 +1,7 @@
 #include "platform/content/LayoutCache.h"
 
 #include "platform/runtime/FileUtils.h"
+#include "platform/runtime/MissRecord.h"
 
 namespace plat {
 
@@ -12,8 +13,9 @@ LayoutCache& LayoutCache::get() {
 std::shared_ptr<const LayoutDocument> LayoutCache::load(const std::string& asset_path) {
     auto it = docs_.find(asset_path);
     if (it != docs_.end()) return it->second;
-    if (!FileUtils::get().exists(asset_path)) return nullptr;
+    if (!MissRecord::check_file(MissRecord::Kind::layout, asset_path)) return nullptr;
     auto doc = LayoutDocument::parse(FileUtils::get().read_text(asset_path));
+    if (!doc) MissRecord::get().note(MissRecord::Kind::layout, asset_path); // malformed
     if (doc) docs_[asset_path] = doc;
     return doc;
 }

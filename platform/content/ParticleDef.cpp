@@ -1,6 +1,7 @@
 #include "platform/content/ParticleDef.h"
 
 #include "platform/content/Plist.h"
+#include "platform/runtime/MissRecord.h"
 
 #include <algorithm>
 
@@ -45,7 +46,10 @@ std::shared_ptr<const ParticleDef> ParticleDef::load(const std::string& asset_pa
     auto it = cache().find(asset_path);
     if (it != cache().end()) return it->second;
     Value doc(Plist::read_file(asset_path));
-    if (doc.as_map().empty()) return nullptr;
+    if (doc.as_map().empty()) {
+        MissRecord::get().note(MissRecord::Kind::particle, asset_path); // missing or malformed
+        return nullptr;
+    }
     auto def = parse(doc);
     cache()[asset_path] = def;
     return def;

@@ -2,6 +2,7 @@
 
 #include "platform/content/JsonReader.h"
 #include "platform/runtime/FileUtils.h"
+#include "platform/runtime/MissRecord.h"
 
 #include <algorithm>
 
@@ -27,9 +28,12 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& skelet
                                                        const std::string& atlas_path) {
     auto it = cache().find(skeleton_path);
     if (it != cache().end()) return it->second;
-    if (!FileUtils::get().exists(skeleton_path)) return nullptr;
+    if (!MissRecord::check_file(MissRecord::Kind::skeleton, skeleton_path)) return nullptr;
     auto parsed = parse(FileUtils::get().read_text(skeleton_path));
-    if (!parsed) return nullptr;
+    if (!parsed) {
+        MissRecord::get().note(MissRecord::Kind::skeleton, skeleton_path); // malformed
+        return nullptr;
+    }
     auto data = std::make_shared<SkeletonData>(*parsed);
     data->path_ = skeleton_path;
     data->atlas_ = atlas_path;

@@ -1,5 +1,7 @@
 #include "platform/content/SkeletonNode.h"
 
+#include "platform/runtime/MissRecord.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -31,8 +33,14 @@ SkeletonNode::Entry SkeletonNode::make_entry(const std::string& name, bool loop,
     return e;
 }
 
+bool SkeletonNode::knows_animation(const std::string& name) const {
+    if (has_animation(name)) return true;
+    MissRecord::get().note(MissRecord::Kind::animation, name, data_->of_path());
+    return false;
+}
+
 bool SkeletonNode::set_animation(int track, const std::string& name, bool loop) {
-    if (!has_animation(name)) return false;
+    if (!knows_animation(name)) return false;
     Track& t = tracks_[track];
     t.queue.clear();
     t.current = make_entry(name, loop, 0);
@@ -42,7 +50,7 @@ bool SkeletonNode::set_animation(int track, const std::string& name, bool loop) 
 }
 
 bool SkeletonNode::add_animation(int track, const std::string& name, bool loop, float delay) {
-    if (!has_animation(name)) return false;
+    if (!knows_animation(name)) return false;
     Track& t = tracks_[track];
     if (!t.current && t.queue.empty() && delay <= 0) {
         t.current = make_entry(name, loop, delay);
@@ -87,7 +95,10 @@ float SkeletonNode::mix(const std::string& from, const std::string& to) const {
 }
 
 bool SkeletonNode::set_skin(const std::string& name) {
-    if (!data_->has_skin(name)) return false;
+    if (!data_->has_skin(name)) {
+        MissRecord::get().note(MissRecord::Kind::skin, name, data_->of_path());
+        return false;
+    }
     skin_ = name;
     return true;
 }
@@ -109,7 +120,10 @@ std::string SkeletonNode::attachment(const std::string& slot) const {
 
 std::optional<Vec2> SkeletonNode::bone_position(const std::string& bone) const {
     float x = 0, y = 0;
-    if (!data_->of_bone_position(bone, x, y)) return std::nullopt;
+    if (!data_->of_bone_position(bone, x, y)) {
+        MissRecord::get().note(MissRecord::Kind::bone, bone, data_->of_path());
+        return std::nullopt;
+    }
     return Vec2{x * scale_, y * scale_};
 }
 

@@ -104,6 +104,8 @@ private:
         double idle = 0; // time spent empty, for a delayed first animation
     };
 
+    // Whether the data has the animation; notes a miss when not.
+    bool knows_animation(const std::string& name) const;
     Entry make_entry(const std::string& name, bool loop, float delay) const;
     void start_next(Track& track);
     void advance_track(int index, double dt);

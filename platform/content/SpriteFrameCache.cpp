@@ -2,6 +2,7 @@
 
 #include "platform/content/Plist.h"
 #include "platform/content/TextureCache.h"
+#include "platform/runtime/MissRecord.h"
 
 namespace plat {
 namespace {
@@ -55,7 +56,9 @@ void SpriteFrameCache::add_frame(const std::string& name, std::shared_ptr<Sprite
 
 std::shared_ptr<SpriteFrame> SpriteFrameCache::find(const std::string& name) const {
     auto it = frames_.find(name);
-    return it == frames_.end() ? nullptr : it->second;
+    if (it != frames_.end()) return it->second;
+    MissRecord::get().note(MissRecord::Kind::frame, name);
+    return nullptr;
 }
 
 } // namespace plat

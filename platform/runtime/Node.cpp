@@ -3,6 +3,7 @@
 #include "platform/runtime/Action.h"
 #include "platform/runtime/ActionManager.h"
 #include "platform/runtime/InputDispatcher.h"
+#include "platform/runtime/MissRecord.h"
 #include "platform/runtime/RefPtr.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/Stage.h"
@@ -67,6 +68,7 @@ void Node::insert_child(Node* child) {
 Node* Node::child_by_name(const std::string& name) const {
     for (Node* child : children_)
         if (child->name_ == name) return child;
+    MissRecord::get().note(MissRecord::Kind::node, name);
     return nullptr;
 }
 
@@ -77,9 +79,15 @@ Node* Node::child_by_tag(int tag) const {
 }
 
 Node* Node::find(const std::string& name) const {
+    if (Node* found = find_below(name)) return found;
+    MissRecord::get().note(MissRecord::Kind::node, name);
+    return nullptr;
+}
+
+Node* Node::find_below(const std::string& name) const {
     for (Node* child : children_) {
         if (child->name_ == name) return child;
-        if (Node* found = child->find(name)) return found;
+        if (Node* found = child->find_below(name)) return found;
     }
     return nullptr;
 }

@@ -39,6 +39,7 @@ public:
     // Children in draw order: by z, then by arrival.
     const std::vector<Node*>& children() const { return children_; }
     std::size_t child_count() const { return children_.size(); }
+    // A look-up by name that finds nothing is noted in the miss record (MissRecord.h).
     Node* child_by_name(const std::string& name) const;
     Node* child_by_tag(int tag) const;
     // First descendant of that name, depth first in child order; null when none.
@@ -162,6 +163,7 @@ private:
     void insert_child(Node* child);
     void detach_child(Node* child, bool cleanup);
     void find_all_into(const std::string& name, std::vector<Node*>& out) const;
+    Node* find_below(const std::string& name) const; // find, not recorded as a miss
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;

@@ -8,6 +8,7 @@
 #include "platform/runtime/FileUtils.h"
 #include "platform/runtime/KeyHandler.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/MissRecord.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/Stage.h"
@@ -95,6 +96,7 @@ void Harness::reset_all() {
     FileUtils::get().reset();
     FileUtils::get().set_writable_dir(temp_.path());
     Log::get().clear();
+    MissRecord::get().clear();
     reset_content_state();
     JavaBridge::install(nullptr);
     ScriptedJavaBridge::get().reset();
@@ -206,6 +208,7 @@ void Harness::back() {
 }
 
 Node* Harness::find(const std::string& name) const {
+    MissRecord::Quiet probe; // a test's look-up, not the game's
     Scene* scene = Stage::get().running_scene();
     if (!scene) return nullptr;
     return scene->name() == name ? scene : scene->find(name);
