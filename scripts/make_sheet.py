@@ -25,15 +25,11 @@ def png(width, height):
             + chunk(b"IEND", b""))
 
 
-def main():
-    if len(sys.argv) not in (3, 4):
-        sys.exit(__doc__)
-    names = [line.strip() for line in open(sys.argv[1]) if line.strip()]
-    base = sys.argv[2]
-    side = int(sys.argv[3]) if len(sys.argv) == 4 else 128
+def write_sheet(names, base, side, texture):
+    """Writes BASE.plist and BASE.png for the frame names; `texture` is the asset path the
+    plist names."""
     columns = math.ceil(math.sqrt(len(names)))
     rows = math.ceil(len(names) / columns)
-    texture = base.split("assets/", 1)[-1] + ".png"
     lines = ['<?xml version="1.0" encoding="UTF-8"?>', '<plist version="1.0"><dict>',
              f"  <key>texture</key><string>{texture}</string>", "  <key>frames</key><dict>"]
     for i, name in enumerate(names):
@@ -46,6 +42,15 @@ def main():
         out.write("\n".join(lines))
     with open(base + ".png", "wb") as out:
         out.write(png(columns * side, rows * side))
+
+
+def main():
+    if len(sys.argv) not in (3, 4):
+        sys.exit(__doc__)
+    names = [line.strip() for line in open(sys.argv[1]) if line.strip()]
+    base = sys.argv[2]
+    side = int(sys.argv[3]) if len(sys.argv) == 4 else 128
+    write_sheet(names, base, side, base.split("assets/", 1)[-1] + ".png")
 
 
 if __name__ == "__main__":

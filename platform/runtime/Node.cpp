@@ -121,6 +121,8 @@ void Node::remove_child(Node* child, bool cleanup) {
 }
 
 void Node::remove_child_by_name(const std::string& name, bool cleanup) {
+    // Removing what may not be there is no look-up the game needs answered.
+    MissRecord::Quiet removal;
     remove_child(child_by_name(name), cleanup);
 }
 

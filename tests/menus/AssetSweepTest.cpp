@@ -1,0 +1,106 @@
+#include "core/BrimoManager.h"
+#include "core/OptionalNames.h"
+#include "level/StageLevelList.h"
+#include "menus/DialogAwardChest.h"
+#include "menus/DialogAwardShow.h"
+#include "menus/DialogBuyCoin.h"
+#include "menus/DialogBuyMagic.h"
+#include "menus/DialogCompetitionResult.h"
+#include "menus/DialogExitGame.h"
+#include "menus/DialogPrivacyPolicy.h"
+#include "menus/DialogRankStart.h"
+#include "menus/DialogRate.h"
+#include "menus/DialogRoleSelect.h"
+#include "menus/DialogSelectMagic.h"
+#include "menus/DialogSevendayLogin.h"
+#include "menus/DialogSnowmanShow.h"
+#include "menus/PanelPubButtonActivity.h"
+#include "platform/runtime/MissRecord.h"
+#include "platform/runtime/Scene.h"
+#include "support/BoardViewTest.h"
+#include "support/MenuTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+// Every look-up by name the game made and the package could not answer, but the presence
+// tests' names, one a line.
+std::string unexpected_misses() {
+    std::string out;
+    for (const auto& m : plat::MissRecord::get().except(OptionalNames::of_all()))
+        out += "  " + plat::MissRecord::describe(m) + "\n";
+    return out;
+}
+
+// The level of every number in the pack: its board is built, the level layer starts and the
+// first settle plays, and nothing the game asks for is missing.
+class AssetSweepLevelTest : public testsupport::BoardViewTest,
+                            public ::testing::WithParamInterface<int> {};
+
+TEST_P(AssetSweepLevelTest, StartsWithNothingMissing) {
+    const int level = GetParam();
+    g->of_load_stage_model("001");
+    ASSERT_EQ(g->of_start(level - 1), 1);
+    open_layer();
+    layer->of_start();
+    harness.advance(6);
+    const std::string misses = unexpected_misses();
+    EXPECT_TRUE(misses.empty()) << "level " << level << " misses:\n" << misses;
+}
+
+// The numbers of the pack's level files, "ab_0001.cd" onward.
+std::vector<int> pack_levels() {
+    std::vector<int> out;
+    for (int n = 1;; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/assets/qvk_guan_qia/ab_%04d.cd", n);
+        if (!std::filesystem::exists(std::string(M3_SOURCE_DIR) + name)) return out;
+        out.push_back(n);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, AssetSweepLevelTest, ::testing::ValuesIn(pack_levels()));
+
+// Every dialog and stand-in of the menus opens over a scene with nothing missing.
+class AssetSweepDialogTest : public testsupport::MenuTest {};
+
+TEST_F(AssetSweepDialogTest, EveryDialogOpensWithNothingMissing) {
+    using Open = std::function<DialogPub*(plat::Node*)>;
+    auto* l = &listener;
+    const std::vector<std::pair<std::string, Open>> dialogs = {
+        {"award", [l](plat::Node* s) { return DialogAwardShow::make(s, 999, l); }},
+        {"chest",
+         [](plat::Node* s) { return DialogAwardChest::makeWithCallback(s, 999, nullptr); }},
+        {"select", [l](plat::Node* s) { return DialogSelectMagic::make(s, 900, l); }},
+        {"buy-magic", [l](plat::Node* s) { return DialogBuyMagic::make(s, 999, l); }},
+        {"shop", [l](plat::Node* s) { return DialogBuyCoin::make(s, 999, l); }},
+        {"rate", [l](plat::Node* s) { return DialogRate::make(s, 999, l); }},
+        {"privacy", [l](plat::Node* s) { return DialogPrivacyPolicy::make(s, 999, l); }},
+        {"exit", [l](plat::Node* s) { return DialogExitGame::make(s, 999, l); }},
+        {"snowman", [l](plat::Node* s) { return DialogSnowmanShow::make(s, 999, l); }},
+        {"rank-start", [l](plat::Node* s) { return DialogRankStart::make(s, 999, l); }},
+        {"competition-result",
+         [l](plat::Node* s) { return DialogCompetitionResult::make(s, 999, l); }},
+        {"sevenday", [l](plat::Node* s) { return DialogSevendayLogin::make(s, 999, l); }},
+        {"role", [l](plat::Node* s) { return DialogRoleSelect::make(s, 999, l); }},
+        {"activity-panel", [](plat::Node* s) { return PanelPubButtonActivity::make(s, 999); }},
+    };
+    g->hand_over = "magic_hammer_1;coin_100";
+    for (const auto& [name, open] : dialogs) {
+        plat::MissRecord::get().clear();
+        DialogPub* dialog = open(harness.scene());
+        EXPECT_TRUE(dialog) << name;
+        harness.advance(3);
+        const std::string misses = unexpected_misses();
+        EXPECT_TRUE(misses.empty()) << name << " misses:\n" << misses;
+        if (dialog && plat::is_live(dialog)) dialog->of_close();
+        harness.advance(2);
+    }
+}
+
+} // namespace
