@@ -47,7 +47,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"java", 1, kAny, &ScriptRunner::do_java, "java answer|text|missing|present|ok|fail ...",
          false},
         {"expect", 1, kAny, &ScriptRunner::do_expect, "expect WHAT ..."},
-        {"dump", 0, 2, &ScriptRunner::do_dump, "dump [scene [NODE]|java|sounds|file NAME|log]"},
+        {"dump", 0, 2, &ScriptRunner::do_dump,
+         "dump [scene [NODE]|java|sounds|file NAME|log|misses]"},
         {"echo", 0, kAny, &ScriptRunner::do_echo, "echo TEXT...", false},
         {"game", 1, 5, &ScriptRunner::do_game,
          "game init|start LEVEL|board|hint|layer|sprites|calls|panels|plan R1 C1 R2 C2|clear "

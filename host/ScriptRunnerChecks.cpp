@@ -1,4 +1,5 @@
 // The "expect" and "dump" lines.
+#include "core/OptionalNames.h"
 #include "host/ScriptLine.h"
 #include "host/ScriptRunner.h"
 #include "host/TextFile.h"
@@ -9,6 +10,7 @@
 #include "platform/java/ScriptedJavaBridge.h"
 #include "platform/runtime/FileUtils.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/MissRecord.h"
 #include "platform/testkit/Harness.h"
 
 #include <algorithm>
@@ -109,6 +111,13 @@ void ScriptRunner::do_expect(const Words& w) {
     if (kind == "status" && args.size() == 2) return expect_status(args[0], args[1]);
     if ((kind == "call" || kind == "no-call") && args.size() == 1)
         return expect_layer_call(args[0], kind == "call");
+    if (kind == "no-misses" && args.empty()) {
+        const auto misses = plat::MissRecord::get().except(OptionalNames::of_all());
+        std::string seen;
+        for (const auto& m : misses)
+            seen += (seen.empty() ? "" : ", ") + plat::MissRecord::describe(m);
+        return expect(misses.empty(), what, "missing: " + seen);
+    }
     if (kind == "no-file" && args.size() == 1) {
         const auto content = read_saved(args[0]);
         return expect(!content, what, "the file exists");
@@ -118,7 +127,7 @@ void ScriptRunner::do_expect(const Words& w) {
                "java-has METHOD TEXT | "
                "sound PATH | no-sound PATH | music PATH | no-music | file NAME TEXT | "
                "file-has NAME TEXT | no-file NAME | status FIELD VALUE | call NAME | "
-               "no-call NAME");
+               "no-call NAME | no-misses");
 }
 
 void ScriptRunner::do_dump(const Words& w) {
@@ -155,13 +164,19 @@ void ScriptRunner::do_dump(const Words& w) {
         out_ << "  " << music_text() << '\n';
         return;
     }
+    if (kind == "misses" && w.size() == 1) {
+        for (const auto& m : plat::MissRecord::get().misses())
+            out_ << "  " << plat::MissRecord::describe(m)
+                 << (OptionalNames::of_all().count(m.name) ? " (allowed)" : "") << '\n';
+        return;
+    }
     if (kind == "log" && w.size() == 1) {
         for (const auto& line : plat::Log::get().lines())
             out_ << "  " << line << '\n';
         return;
     }
     fail("dump " + ScriptLine::joined(w),
-         "usage: dump [scene [NODE] | java | sounds | file NAME | log]");
+         "usage: dump [scene [NODE] | java | sounds | file NAME | log | misses]");
 }
 
 } // namespace host

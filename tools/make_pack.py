@@ -45,6 +45,12 @@ LAYOUTS = {
     "csb_tandrel/qvk_ui_spine_symbol/bigstone/bigstone1.csb": 30,
 }
 
+# Sounds outside "qvk_sound/": the headless host's demo scene plays this one.
+OTHER_SOUNDS = ["sound/demo_music.mp3"]
+
+# Pictures loaded as files (not frames), as blank 128-pixel squares.
+PICTURES = ["background_green_video.png"]
+
 SOUNDS = [
     "music_gaming.mp3", "music_gaming_start.mp3", "music_menu.mp3", "music_succ.mp3",
     "qvkm_fail.mp3",
@@ -125,8 +131,12 @@ def main():
         write(os.path.join(root, path), skeleton_json(spec))
     for path, frames in LAYOUTS.items():
         write(os.path.join(root, path), layout_json(path, frames))
+    for name in PICTURES:
+        write(os.path.join(root, name), make_sheet.png(128, 128))
     for name in SOUNDS:
         write(os.path.join(root, "qvk_sound", name), silent_mp3())
+    for path in OTHER_SOUNDS:
+        write(os.path.join(root, path), silent_mp3())
     write(os.path.join(root, "config", "preload.plist"), preload_plist())
     for folder, _, files in os.walk(os.path.join(root, "spine")):
         for f in files:

@@ -6,6 +6,7 @@
 namespace plat {
 
 bool WidgetPicture::load(const std::string& picture, Source from) {
+    if (picture.empty()) return false; // none named: nothing to look up
     auto found = from == Source::frame
                      ? SpriteFrameCache::get().find(picture)
                      : SpriteFrame::whole_texture(TextureCache::get().add_image(picture));

@@ -22,10 +22,10 @@ void MissRecord::note(Kind kind, const std::string& name, const std::string& own
     misses_.push_back({kind, name, owner, 1});
 }
 
-std::vector<MissRecord::Miss> MissRecord::except(const std::set<std::string>& allowed) const {
+std::vector<MissRecord::Miss> MissRecord::except(const std::set<std::string>& allowed_nodes) const {
     std::vector<Miss> out;
     for (const Miss& m : misses_)
-        if (!allowed.count(m.name)) out.push_back(m);
+        if (m.kind != Kind::node || !allowed_nodes.count(m.name)) out.push_back(m);
     return out;
 }
 

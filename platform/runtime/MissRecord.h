@@ -28,8 +28,9 @@ public:
     // Whether the asset file exists; notes a miss of that kind when not.
     static bool check_file(Kind kind, const std::string& path);
     const std::vector<Miss>& misses() const { return misses_; }
-    // The misses whose name is not one of `allowed`, whatever their kind.
-    std::vector<Miss> except(const std::set<std::string>& allowed) const;
+    // The misses but the nodes whose name is one of `allowed` (the nodes the game only tests
+    // for).
+    std::vector<Miss> except(const std::set<std::string>& allowed_nodes) const;
     void clear() { misses_.clear(); }
 
     static const char* kind_name(Kind kind);

@@ -41,7 +41,7 @@ TEST_F(BrimoManagerContentTest, SkeletonStepFillsTheSlotsWhoseFilesLoad) {
     EXPECT_EQ(g->rocket_tool_skeleton->of_path(), "spine/tool/line/spine_tool_rocket.skel");
     EXPECT_TRUE(g->same_tool_skeleton->has_animation("act_trigger"));
     EXPECT_EQ(g->bird_skeleton, nullptr);
-    EXPECT_EQ(g->snowman_skeleton, nullptr);
+    EXPECT_NE(g->snowman_skeleton, nullptr);
     EXPECT_EQ(g->map_back_skeletons.size(), 8u);
     EXPECT_EQ(g->map_back_skeletons.count(2), 0u);
 }

@@ -1,4 +1,6 @@
+#include "board/rules/FailReason.h"
 #include "core/BrimoManager.h"
+#include "core/DialogPub.h"
 #include "core/OptionalNames.h"
 #include "level/StageLevelList.h"
 #include "menus/DialogAwardChest.h"
@@ -17,6 +19,8 @@
 #include "menus/PanelPubButtonActivity.h"
 #include "platform/runtime/MissRecord.h"
 #include "platform/runtime/Scene.h"
+#include "scene/DialogContinue.h"
+#include "scene/LayerGame.h"
 #include "support/BoardViewTest.h"
 #include "support/MenuTest.h"
 
@@ -37,18 +41,32 @@ std::string unexpected_misses() {
     return out;
 }
 
-// The level of every number in the pack: its board is built, the level layer starts and the
-// first settle plays, and nothing the game asks for is missing.
-class AssetSweepLevelTest : public testsupport::BoardViewTest,
-                            public ::testing::WithParamInterface<int> {};
+// How the sweep ends a level after its first settle.
+enum class Ending { none, win, fail };
 
-TEST_P(AssetSweepLevelTest, StartsWithNothingMissing) {
-    const int level = GetParam();
+// The level of every number in the pack: its board is built, the level layer starts and the
+// first settle plays, then the level is won (every goal reached) or lost (the continue dialog,
+// then the give-up and the failed level's restart), and nothing the game asks for is missing.
+class AssetSweepLevelTest : public testsupport::BoardViewTest,
+                            public ::testing::WithParamInterface<std::tuple<int, Ending>> {};
+
+TEST_P(AssetSweepLevelTest, PlaysWithNothingMissing) {
+    const auto [level, ending] = GetParam();
     g->of_load_stage_model("001");
     ASSERT_EQ(g->of_start(level - 1), 1);
     open_layer();
     layer->of_start();
     harness.advance(6);
+    if (ending == Ending::win) layer->doDialogAction(nullptr, LayerGame::kSkipLevel);
+    if (ending == Ending::fail) {
+        board().do_finish_fail_ask_goon(FAIL_NO_MOVES);
+        harness.advance(3);
+        // The continue dialog closes itself before it reports.
+        if (auto* dialog = dynamic_cast<DialogPub*>(layer->child_by_name(DialogContinue::kName)))
+            dialog->of_close();
+        layer->doDialogAction(nullptr, LayerGame::kGiveUp);
+    }
+    harness.advance(12);
     const std::string misses = unexpected_misses();
     EXPECT_TRUE(misses.empty()) << "level " << level << " misses:\n" << misses;
 }
@@ -64,7 +82,10 @@ std::vector<int> pack_levels() {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, AssetSweepLevelTest, ::testing::ValuesIn(pack_levels()));
+INSTANTIATE_TEST_SUITE_P(EveryLevel, AssetSweepLevelTest,
+                         ::testing::Combine(::testing::ValuesIn(pack_levels()),
+                                            ::testing::Values(Ending::none, Ending::win,
+                                                              Ending::fail)));
 
 // Every dialog and stand-in of the menus opens over a scene with nothing missing.
 class AssetSweepDialogTest : public testsupport::MenuTest {};

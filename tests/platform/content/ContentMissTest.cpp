@@ -36,6 +36,7 @@ protected:
         FileUtils::get().set_overlay("ui/broken.csb", "{");
         FileUtils::get().set_overlay("ui/panel.csb", R"({"root": {"children": [
           {"type": "Sprite", "name": "sp_star", "frame": "level_star0.png"},
+          {"type": "Button", "name": "button_ok", "normal": "button_ok.png", "image_type": "frame"},
           {"type": "File", "name": "node_item", "file": "ui/item.csb"},
           {"type": "Particle", "name": "particle", "file": "particle/none.plist"},
           {"type": "Skeleton", "name": "spine", "skeleton": "spine/none.skel"},
@@ -47,9 +48,9 @@ protected:
 TEST_F(ContentMissTest, WhatALayoutNamesAndCannotBeFoundIsNoted) {
     ASSERT_TRUE(plat::LayoutLoader::create_node("ui/panel.csb"));
     EXPECT_EQ(described(), (std::vector<std::string>{
-                               "frame \"level_star0.png\"", "layout \"ui/item.csb\"",
-                               "particle \"particle/none.plist\"", "skeleton \"spine/none.skel\"",
-                               "font \"number/none.fnt\""}));
+                               "frame \"level_star0.png\"", "frame \"button_ok.png\"",
+                               "layout \"ui/item.csb\"", "particle \"particle/none.plist\"",
+                               "skeleton \"spine/none.skel\"", "font \"number/none.fnt\""}));
 }
 
 TEST_F(ContentMissTest, MissingOrMalformedFilesOfEveryLoaderAreNoted) {

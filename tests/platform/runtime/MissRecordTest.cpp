@@ -52,17 +52,17 @@ TEST(MissRecordTest, ProbesUnderQuietAndTheHarnessFindAreNotTheGames) {
     EXPECT_EQ(MissRecord::get().misses().size(), 1u);
 }
 
-TEST(MissRecordTest, AllowedNamesAreLeftOutWhateverTheirKind) {
+TEST(MissRecordTest, AllowedNodeNamesAreLeftOutAndNothingElse) {
     plat::testkit::Harness h;
     MissRecord& r = MissRecord::get();
     r.note(MissRecord::Kind::node, "node_top_pos_95");
     r.note(MissRecord::Kind::node, "");
+    r.note(MissRecord::Kind::frame, "");
     r.note(MissRecord::Kind::animation, "act_idle", "spine/ui/role.skel");
-    r.note(MissRecord::Kind::sound, "qvk_sound/none.mp3");
     const auto left = r.except({"node_top_pos_95", ""});
     ASSERT_EQ(left.size(), 2u);
-    EXPECT_EQ(MissRecord::describe(left[0]), "animation spine/ui/role.skel \"act_idle\"");
-    EXPECT_EQ(MissRecord::describe(left[1]), "sound \"qvk_sound/none.mp3\"");
+    EXPECT_EQ(MissRecord::describe(left[0]), "frame \"\"");
+    EXPECT_EQ(MissRecord::describe(left[1]), "animation spine/ui/role.skel \"act_idle\"");
 }
 
 TEST(MissRecordTest, AFreshHarnessStartsWithAnEmptyRecord) {
