@@ -48,8 +48,9 @@ LAYOUTS = {
 # Sounds outside "qvk_sound/": the headless host's demo scene plays this one.
 OTHER_SOUNDS = ["sound/demo_music.mp3"]
 
-# Pictures loaded as files (not frames), as blank 128-pixel squares.
-PICTURES = ["background_green_video.png"]
+# Pictures loaded as files (not frames), as blank 128-pixel squares: the green-video backdrop
+# and the page of the bitmap font.
+PICTURES = ["background_green_video.png", "number/fnt_brown.png"]
 
 SOUNDS = [
     "music_gaming.mp3", "music_gaming_start.mp3", "music_menu.mp3", "music_succ.mp3",

@@ -3,6 +3,8 @@
 #include "platform/content/ParticleDef.h"
 #include "platform/content/ParticleSystem.h"
 #include "platform/content/Plist.h"
+#include "platform/content/PngHeader.h"
+#include "platform/content/ShaderProgram.h"
 #include "platform/content/SkeletonData.h"
 #include "platform/content/SkeletonNode.h"
 #include "platform/content/SpriteFrameCache.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 namespace {
 
@@ -108,6 +111,55 @@ TEST_F(AssetPackTest, EveryPlistParsesAsItsKind) {
         } else if (f.rfind("particle", 0) == 0) {
             EXPECT_TRUE(plat::ParticleDef::load(f)) << f;
         }
+    }
+}
+
+TEST_F(AssetPackTest, EverySoundIsASilentPlaceholderFrame) {
+    // Nothing decodes sounds headless; each file is one MPEG audio frame, so a real player
+    // would accept it too.
+    auto files = assets("qvk_sound", {".mp3"});
+    auto others = assets("sound", {".mp3"});
+    files.insert(files.end(), others.begin(), others.end());
+    EXPECT_GT(files.size(), 50u);
+    for (const auto& f : files) {
+        const auto bytes = plat::FileUtils::get().read_bytes(f);
+        ASSERT_GE(bytes.size(), 4u) << f;
+        EXPECT_EQ(bytes[0], 0xff) << f;
+        EXPECT_EQ(bytes[1] & 0xe0, 0xe0) << f; // the frame sync
+    }
+}
+
+TEST_F(AssetPackTest, EverySkeletonHasItsAtlasAndEveryPictureItsSize) {
+    for (const auto& f : assets("spine", {".json", ".skel"})) {
+        if (f == "spine/sample.json") continue;
+        const std::string atlas = f.substr(0, f.rfind('.')) + ".atlas";
+        EXPECT_FALSE(plat::FileUtils::get().read_text(atlas).empty()) << atlas;
+    }
+    for (const auto& f : assets("", {".png"}))
+        EXPECT_TRUE(plat::PngHeader::read_file_size(f)) << f;
+    // A bitmap font's pages ("page id=0 file=\"N.png\"") lie beside it.
+    static const std::regex page(R"re(page id=\d+ file="([^"]+)")re");
+    for (const auto& f : assets("", {".fnt"})) {
+        const std::string text = plat::FileUtils::get().read_text(f);
+        const std::string folder = f.substr(0, f.rfind('/') + 1);
+        int pages = 0;
+        for (std::sregex_iterator it(text.begin(), text.end(), page), end; it != end; ++it, ++pages)
+            EXPECT_TRUE(plat::PngHeader::read_file_size(folder + (*it)[1].str())) << f;
+        EXPECT_GT(pages, 0) << f;
+    }
+}
+
+TEST_F(AssetPackTest, EveryShaderSourceLinks) {
+    const auto fragments = assets("shader", {".fsh"});
+    EXPECT_FALSE(fragments.empty());
+    for (const auto& f : fragments) {
+        const std::string vertex = f.substr(0, f.rfind('.')) + ".vsh";
+        auto program = plat::FileUtils::get().exists(vertex)
+                           ? plat::ShaderProgram::create_with_files(vertex, f)
+                           : plat::ShaderProgram::create_with_sources(
+                                 plat::ShaderProgram::standard_vertex_source(),
+                                 plat::FileUtils::get().read_text(f));
+        EXPECT_TRUE(program && program->link()) << f;
     }
 }
 
