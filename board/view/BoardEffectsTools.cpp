@@ -7,6 +7,7 @@
 #include "core/BrimoManager.h"
 #include "core/RandomSource.h"
 #include "platform/runtime/Actions.h"
+#include "platform/runtime/MissRecord.h"
 
 #include <string>
 
@@ -85,8 +86,14 @@ void BoardEffects::of_play_same_arrows(const ToolAction& tool) {
     const GridPos at = tool.pos1;
     const std::string name =
         "csbnode_effect_same_exp_" + std::to_string(at.row) + "_" + std::to_string(at.col);
-    if (plat::Node* same =
-            board->effect_layer ? board->effect_layer->child_by_name(name) : nullptr) {
+    // The colour bomb's skeleton is there only when its own clear made it (a booster's
+    // same-colour sweep has none): a presence test, no asset look-up.
+    plat::Node* same = nullptr;
+    if (board->effect_layer) {
+        plat::MissRecord::Quiet presence;
+        same = board->effect_layer->child_by_name(name);
+    }
+    if (same) {
         same->stop_all_actions();
         same->run_action(act::sequence({act::delay(kSameNodeLife), act::remove_self()}));
     }

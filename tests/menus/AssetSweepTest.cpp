@@ -1,7 +1,11 @@
 #include "board/rules/FailReason.h"
+#include "board/rules/ToolAction.h"
+#include "board/view/BoardEffects.h"
 #include "core/BrimoManager.h"
 #include "core/DialogPub.h"
 #include "core/OptionalNames.h"
+#include "level/BoardCell.h"
+#include "level/LevelModel.h"
 #include "level/StageLevelList.h"
 #include "menus/DialogAwardChest.h"
 #include "menus/DialogAwardShow.h"
@@ -41,8 +45,20 @@ std::string unexpected_misses() {
     return out;
 }
 
-// How the sweep ends a level after its first settle.
-enum class Ending { none, win, fail };
+// How the sweep goes on after a level's first settle: no further, won, lost, or every tool's
+// effect fired at the middle square.
+enum class Ending { none, win, fail, tools };
+
+// A tool of that kind fired at the square, as the turn cycle would queue it.
+ToolAction tool_at(const LevelModel& model, int kind, GridPos at) {
+    ToolAction tool(static_cast<ToolKind>(kind));
+    tool.pos1 = tool.pos2 = at;
+    const BoardCell* cell = model.of_get_cell(at.row, at.col);
+    tool.color = tool.target_color = cell ? cell->of_get_color() : -1;
+    if (tool.is_color_tool()) tool.targets = model.of_get_same_aims(tool.target_color, at, at);
+    if (tool.is_fish_tool()) tool.fish_aims = model.of_get_fish_positions(at, at, 1, kind);
+    return tool;
+}
 
 // The level of every number in the pack: its board is built, the level layer starts and the
 // first settle plays, then the level is won (every goal reached) or lost (the continue dialog,
@@ -66,6 +82,14 @@ TEST_P(AssetSweepLevelTest, PlaysWithNothingMissing) {
             dialog->of_close();
         layer->doDialogAction(nullptr, LayerGame::kGiveUp);
     }
+    const LevelModel& model = *g->level_model;
+    const GridPos middle(model.row_count / 2, model.column_count / 2);
+    for (int kind = 1; ending == Ending::tools && kind <= TOOL_WHEEL_LAST; ++kind) {
+        ToolAction tool = tool_at(model, kind, middle);
+        if (tool.is_fish_tool()) board().effects->of_create_fish_active(tool);
+        board().effects->of_play_tool_needing(tool);
+        harness.advance(1);
+    }
     harness.advance(12);
     const std::string misses = unexpected_misses();
     EXPECT_TRUE(misses.empty()) << "level " << level << " misses:\n" << misses;
@@ -85,7 +109,7 @@ std::vector<int> pack_levels() {
 INSTANTIATE_TEST_SUITE_P(EveryLevel, AssetSweepLevelTest,
                          ::testing::Combine(::testing::ValuesIn(pack_levels()),
                                             ::testing::Values(Ending::none, Ending::win,
-                                                              Ending::fail)));
+                                                              Ending::fail, Ending::tools)));
 
 // Every dialog and stand-in of the menus opens over a scene with nothing missing.
 class AssetSweepDialogTest : public testsupport::MenuTest {};
