@@ -112,12 +112,20 @@ def atlas_text(skeleton_path):
     return f"{base}.png\nsize: 128,128\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
 
 
+# The sound effects the home page preloads, in its order: the two of the menus, then those a
+# level plays on nearly every move. Each is one preload step (a frame at least), so the list
+# stays short; the others load when first played.
+PRELOADED_SOUNDS = [
+    "sound_button_clicked.mp3", "sound_dialog_out.mp3", "sound_switch.mp3", "sound_no_swap.mp3",
+    "sound_clear_fruit.mp3", "sound_create.mp3", "sound_target_collect.mp3",
+] + [f"sound_combo{n}.mp3" for n in range(1, 6)]
+
+
 def preload_plist():
-    # Every sheet (the sample's first, as before) and every sound effect; music streams.
-    effects = [n for n in SOUNDS if not n.startswith(("music_", "qvkm_"))]
+    # Every sheet (the sample's first, as before) and the preloaded sound effects.
     pics = ["pic/sheet_sample"] + [base for _, base in SHEETS]
     return ('<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0">\n<dict>\n'
-            "    <key>sound</key>\n    <string>" + "\n".join(effects) + "</string>\n"
+            "    <key>sound</key>\n    <string>" + "\n".join(PRELOADED_SOUNDS) + "</string>\n"
             "    <key>pic</key>\n    <string>" + "\n".join(pics) + "</string>\n"
             "</dict>\n</plist>\n")
 
@@ -138,6 +146,7 @@ def main():
         write(os.path.join(root, "qvk_sound", name), silent_mp3())
     for path in OTHER_SOUNDS:
         write(os.path.join(root, path), silent_mp3())
+    assert all(name in SOUNDS for name in PRELOADED_SOUNDS)
     write(os.path.join(root, "config", "preload.plist"), preload_plist())
     for folder, _, files in os.walk(os.path.join(root, "spine")):
         for f in files:

@@ -1,6 +1,9 @@
 #include "core/BrimoManager.h"
+#include "core/PF.h"
 #include "level/StageLevelList.h"
+#include "platform/content/Plist.h"
 #include "platform/content/SpriteFrameCache.h"
+#include "platform/content/Value.h"
 #include "platform/runtime/FileUtils.h"
 #include "support/GameTest.h"
 
@@ -141,6 +144,24 @@ TEST_F(AssetAuditTest, EveryFormattedNameOfItsTableIsInThePack) {
     }
     add_frames({"factory_any.png", "charge_any.png", "map_tile0.png", "map_tile1.png"});
     EXPECT_EQ(missing(frames, is_frame), "");
+}
+
+TEST_F(AssetAuditTest, ThePreloadListNamesSoundsAndSheetsOfThePack) {
+    const plat::Value list(plat::Plist::read_file("config/preload.plist"));
+    std::vector<std::string> paths;
+    for (const char* key : {"sound", "pic"}) {
+        std::string names = list[key].as_string();
+        PF::format_string(names);
+        for (const std::string& name : PF::spilt(names, "\n")) {
+            if (name.empty()) continue;
+            if (std::string(key) == "sound")
+                paths.push_back("qvk_sound/" + name);
+            else
+                paths.insert(paths.end(), {name + ".plist", name + ".png"});
+        }
+    }
+    EXPECT_GT(paths.size(), 8u);
+    EXPECT_EQ(missing(paths, is_file), "");
 }
 
 } // namespace
