@@ -21,6 +21,7 @@
 #include "menus/DialogSevendayLogin.h"
 #include "menus/DialogSnowmanShow.h"
 #include "menus/PanelPubButtonActivity.h"
+#include "platform/runtime/FileUtils.h"
 #include "platform/runtime/MissRecord.h"
 #include "platform/runtime/Scene.h"
 #include "scene/DialogContinue.h"
@@ -70,6 +71,12 @@ TEST_P(AssetSweepLevelTest, PlaysWithNothingMissing) {
     const auto [level, ending] = GetParam();
     g->of_load_stage_model("001");
     ASSERT_EQ(g->of_start(level - 1), 1);
+    // A tutorial level's help picture is in the pack (the level drops its help without it).
+    char file[32];
+    std::snprintf(file, sizeof file, "qvk_guan_qia/ab_%04d.cd", level);
+    const bool names_help =
+        plat::FileUtils::get().read_text(file).find("[help_png_begin]") != std::string::npos;
+    EXPECT_EQ(g->level_model->help_png_begin.empty(), !names_help) << "level " << level;
     open_layer();
     layer->of_start();
     harness.advance(6);
