@@ -68,18 +68,6 @@ bool shown_in(const plat::Node* widget, const std::string& name) {
     return node && node->is_visible();
 }
 
-// A tool of the kind fired at the square, as the turn cycle would queue it: the square's
-// colour, both positions on it, the colour tools' and the fish's aims.
-ToolAction tool_at(const LevelModel& model, int kind, GridPos at) {
-    ToolAction tool(static_cast<ToolKind>(kind));
-    tool.pos1 = tool.pos2 = at;
-    const BoardCell* cell = model.of_get_cell(at.row, at.col);
-    tool.color = tool.target_color = cell ? cell->of_get_color() : -1;
-    if (tool.is_color_tool()) tool.targets = model.of_get_same_aims(tool.target_color, at, at);
-    if (tool.is_fish_tool()) tool.fish_aims = model.of_get_fish_positions(at, at, 1, kind);
-    return tool;
-}
-
 std::string budget_text() {
     return g->time_total > 0 ? std::to_string(g->time_total) + " s"
                              : std::to_string(g->moves_total) + " moves";
@@ -171,7 +159,8 @@ void ScriptRunner::do_game(const Words& w) {
         const auto col = ScriptArgs::count(w[3], g->level_model->column_count - 1);
         if (!kind || *kind < 1 || !row || !col)
             return fail("game effect", "a tool kind 1..23 and a square on the board");
-        ToolAction tool = tool_at(*g->level_model, *kind, GridPos(*row, *col));
+        ToolAction tool =
+            ToolAction::make_at(*g->level_model, static_cast<ToolKind>(*kind), GridPos(*row, *col));
         BoardEffects& effects = *layer->board->effects;
         if (tool.is_fish_tool()) effects.of_create_fish_active(tool);
         effects.of_play_tool_needing(tool);

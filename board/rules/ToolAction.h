@@ -9,6 +9,7 @@
 namespace plat {
 class Node;
 }
+class LevelModel;
 
 // One queued special-piece or booster action, left by the match rules or a cleared special for
 // the board's tool rounds. Copying copies every list; the marker nodes are not owned.
@@ -31,6 +32,9 @@ struct ToolAction {
     std::uint8_t no_self_hit = 0; // 1: a line tool leaves its own square alone
 
     explicit ToolAction(ToolKind k = TOOL_NONE);
+    // A tool of that kind fired at the square, as the turn cycle would queue it: the square's
+    // colour, both positions on it, the colour tools' and the fish's aims.
+    static ToolAction make_at(const LevelModel& model, ToolKind kind, GridPos at);
 
     // Kinds 9, 10, 11 and 17.
     bool is_color_tool() const;

@@ -69,4 +69,11 @@ std::string MissRecord::describe(const Miss& miss) {
     return out;
 }
 
+std::vector<std::string> MissRecord::describe_all(const std::vector<Miss>& misses) {
+    std::vector<std::string> out;
+    for (const Miss& m : misses)
+        out.push_back(describe(m));
+    return out;
+}
+
 } // namespace plat

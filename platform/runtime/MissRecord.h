@@ -36,6 +36,8 @@ public:
     static const char* kind_name(Kind kind);
     // "node node_top_pos_95", "animation spine/x.skel act_idle", with " x3" past one miss.
     static std::string describe(const Miss& miss);
+    // Each of them described, in order.
+    static std::vector<std::string> describe_all(const std::vector<Miss>& misses);
 
     // Look-ups are not recorded while one lives.
     class Quiet {

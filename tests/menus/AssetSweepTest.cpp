@@ -50,17 +50,6 @@ std::string unexpected_misses() {
 // effect fired at the middle square.
 enum class Ending { none, win, fail, tools };
 
-// A tool of that kind fired at the square, as the turn cycle would queue it.
-ToolAction tool_at(const LevelModel& model, int kind, GridPos at) {
-    ToolAction tool(static_cast<ToolKind>(kind));
-    tool.pos1 = tool.pos2 = at;
-    const BoardCell* cell = model.of_get_cell(at.row, at.col);
-    tool.color = tool.target_color = cell ? cell->of_get_color() : -1;
-    if (tool.is_color_tool()) tool.targets = model.of_get_same_aims(tool.target_color, at, at);
-    if (tool.is_fish_tool()) tool.fish_aims = model.of_get_fish_positions(at, at, 1, kind);
-    return tool;
-}
-
 // The level of every number in the pack: its board is built, the level layer starts and the
 // first settle plays, then the level is won (every goal reached) or lost (the continue dialog,
 // then the give-up and the failed level's restart), and nothing the game asks for is missing.
@@ -92,7 +81,7 @@ TEST_P(AssetSweepLevelTest, PlaysWithNothingMissing) {
     const LevelModel& model = *g->level_model;
     const GridPos middle(model.row_count / 2, model.column_count / 2);
     for (int kind = 1; ending == Ending::tools && kind <= TOOL_WHEEL_LAST; ++kind) {
-        ToolAction tool = tool_at(model, kind, middle);
+        ToolAction tool = ToolAction::make_at(model, static_cast<ToolKind>(kind), middle);
         if (tool.is_fish_tool()) board().effects->of_create_fish_active(tool);
         board().effects->of_play_tool_needing(tool);
         harness.advance(1);
@@ -142,7 +131,7 @@ TEST_F(AssetSweepDialogTest, EveryDialogOpensWithNothingMissing) {
         {"role", [l](plat::Node* s) { return DialogRoleSelect::make(s, 999, l); }},
         {"activity-panel", [](plat::Node* s) { return PanelPubButtonActivity::make(s, 999); }},
     };
-    g->hand_over = "magic_hammer_1;coin_100";
+    g->hand_over = "ONLY_SHOW:coin_big,800;hammer,1;life_unlimited,2;beforesame,1";
     for (const auto& [name, open] : dialogs) {
         plat::MissRecord::get().clear();
         DialogPub* dialog = open(harness.scene());

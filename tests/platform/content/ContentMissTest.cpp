@@ -17,13 +17,6 @@ namespace {
 using plat::FileUtils;
 using plat::MissRecord;
 
-std::vector<std::string> described() {
-    std::vector<std::string> out;
-    for (const auto& m : MissRecord::get().misses())
-        out.push_back(MissRecord::describe(m));
-    return out;
-}
-
 class ContentMissTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -47,10 +40,11 @@ protected:
 
 TEST_F(ContentMissTest, WhatALayoutNamesAndCannotBeFoundIsNoted) {
     ASSERT_TRUE(plat::LayoutLoader::create_node("ui/panel.csb"));
-    EXPECT_EQ(described(), (std::vector<std::string>{
-                               "frame \"level_star0.png\"", "frame \"button_ok.png\"",
-                               "layout \"ui/item.csb\"", "particle \"particle/none.plist\"",
-                               "skeleton \"spine/none.skel\"", "font \"number/none.fnt\""}));
+    EXPECT_EQ(
+        MissRecord::describe_all(MissRecord::get().misses()),
+        (std::vector<std::string>{"frame \"level_star0.png\"", "frame \"button_ok.png\"",
+                                  "layout \"ui/item.csb\"", "particle \"particle/none.plist\"",
+                                  "skeleton \"spine/none.skel\"", "font \"number/none.fnt\""}));
 }
 
 TEST_F(ContentMissTest, MissingOrMalformedFilesOfEveryLoaderAreNoted) {
@@ -62,10 +56,11 @@ TEST_F(ContentMissTest, MissingOrMalformedFilesOfEveryLoaderAreNoted) {
     EXPECT_FALSE(plat::BitmapLabel::create("12", "number/none.fnt"));
     EXPECT_TRUE(plat::BitmapLabel::create("12", "number/fnt_brown.fnt"));
     EXPECT_TRUE(plat::BitmapText::create("12")); // no font named: nothing to miss
-    EXPECT_EQ(described(), (std::vector<std::string>{
-                               "layout \"ui/none.csb\"", "layout \"ui/broken.csb\"",
-                               "frame \"f0.png\"", "skeleton \"spine/none.json\"",
-                               "particle \"particle/none.plist\"", "font \"number/none.fnt\""}));
+    EXPECT_EQ(
+        MissRecord::describe_all(MissRecord::get().misses()),
+        (std::vector<std::string>{"layout \"ui/none.csb\"", "layout \"ui/broken.csb\"",
+                                  "frame \"f0.png\"", "skeleton \"spine/none.json\"",
+                                  "particle \"particle/none.plist\"", "font \"number/none.fnt\""}));
 }
 
 TEST_F(ContentMissTest, UnknownAnimationsSkinsAndBonesAreNotedWithTheirSkeleton) {
@@ -80,9 +75,10 @@ TEST_F(ContentMissTest, UnknownAnimationsSkinsAndBonesAreNotedWithTheirSkeleton)
     EXPECT_FALSE(role->add_animation(0, "act_happy", false));
     EXPECT_FALSE(role->set_skin("red"));
     EXPECT_FALSE(role->bone_position("bone_hat"));
-    EXPECT_EQ(described(), (std::vector<std::string>{"animation spine/role.skel \"act_happy\" x2",
-                                                     "skin spine/role.skel \"red\"",
-                                                     "bone spine/role.skel \"bone_hat\""}));
+    EXPECT_EQ(MissRecord::describe_all(MissRecord::get().misses()),
+              (std::vector<std::string>{"animation spine/role.skel \"act_happy\" x2",
+                                        "skin spine/role.skel \"red\"",
+                                        "bone spine/role.skel \"bone_hat\""}));
 }
 
 TEST_F(ContentMissTest, ASoundFileToPlayOrPreloadMustExist) {
@@ -93,9 +89,10 @@ TEST_F(ContentMissTest, ASoundFileToPlayOrPreloadMustExist) {
     audio.preload_effect("qvk_sound/sound_gone.mp3");
     audio.play_music("qvk_sound/music_none.mp3", true);
     EXPECT_EQ(audio.effects_played().size(), 2u); // still recorded as played
-    EXPECT_EQ(described(), (std::vector<std::string>{"sound \"qvk_sound/sound_none.mp3\"",
-                                                     "sound \"qvk_sound/sound_gone.mp3\"",
-                                                     "sound \"qvk_sound/music_none.mp3\""}));
+    EXPECT_EQ(MissRecord::describe_all(MissRecord::get().misses()),
+              (std::vector<std::string>{"sound \"qvk_sound/sound_none.mp3\"",
+                                        "sound \"qvk_sound/sound_gone.mp3\"",
+                                        "sound \"qvk_sound/music_none.mp3\""}));
 }
 
 } // namespace

@@ -9,13 +9,6 @@ namespace {
 
 using plat::MissRecord;
 
-std::vector<std::string> described() {
-    std::vector<std::string> out;
-    for (const auto& m : MissRecord::get().misses())
-        out.push_back(MissRecord::describe(m));
-    return out;
-}
-
 TEST(MissRecordTest, ALookUpByNameThatFindsNothingIsNotedOnceWithItsCount) {
     plat::testkit::Harness h;
     plat::Node* root = plat::Node::create();
@@ -35,7 +28,7 @@ TEST(MissRecordTest, ALookUpByNameThatFindsNothingIsNotedOnceWithItsCount) {
     EXPECT_FALSE(root->child_by_name("label_moves")); // a grandchild is no child
     EXPECT_FALSE(panel->find("label_time"));
     EXPECT_TRUE(root->find_all("label_time").empty()); // a list may be empty
-    EXPECT_EQ(described(),
+    EXPECT_EQ(MissRecord::describe_all(MissRecord::get().misses()),
               (std::vector<std::string>{"node \"label_time\" x2", "node \"label_moves\""}));
 }
 
