@@ -48,6 +48,9 @@ LAYOUTS = {
 # Sounds outside "qvk_sound/": the headless host's demo scene plays this one.
 OTHER_SOUNDS = ["sound/demo_music.mp3"]
 
+# Bitmap fonts beside the hand-written "number/fnt_brown.fnt": a header and one page each.
+FONTS = ["number/fnt_sample.fnt"]
+
 # Pictures loaded as files (not frames), as blank 128-pixel squares: the green-video backdrop
 # and the page of the bitmap font.
 PICTURES = ["background_green_video.png", "number/fnt_brown.png"]
@@ -107,6 +110,12 @@ def layout_json(path, frames):
     return json.dumps(doc, indent=1) + "\n"
 
 
+def font_text(path):
+    stem = os.path.splitext(os.path.basename(path))[0]
+    return (f'info face="{stem}" size=40\ncommon lineHeight=48 base=40 scaleW=128 scaleH=128 '
+            f'pages=1\npage id=0 file="{stem}.png"\nchars count=0\n')
+
+
 def atlas_text(skeleton_path):
     base = os.path.splitext(os.path.basename(skeleton_path))[0]
     return f"{base}.png\nsize: 128,128\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
@@ -140,6 +149,9 @@ def main():
         write(os.path.join(root, path), skeleton_json(spec))
     for path, frames in LAYOUTS.items():
         write(os.path.join(root, path), layout_json(path, frames))
+    for path in FONTS:
+        write(os.path.join(root, path), font_text(path))
+        write(os.path.join(root, os.path.splitext(path)[0] + ".png"), make_sheet.png(128, 128))
     for name in PICTURES:
         write(os.path.join(root, name), make_sheet.png(128, 128))
     for name in SOUNDS:

@@ -1,10 +1,12 @@
 #include "core/BrimoManager.h"
 #include "core/PF.h"
 #include "level/StageLevelList.h"
+#include "platform/content/LayoutLoader.h"
 #include "platform/content/Plist.h"
 #include "platform/content/SpriteFrameCache.h"
 #include "platform/content/Value.h"
 #include "platform/runtime/FileUtils.h"
+#include "platform/runtime/MissRecord.h"
 #include "support/GameTest.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +164,24 @@ TEST_F(AssetAuditTest, ThePreloadListNamesSoundsAndSheetsOfThePack) {
     }
     EXPECT_GT(paths.size(), 8u);
     EXPECT_EQ(missing(paths, is_file), "");
+}
+
+TEST_F(AssetAuditTest, EveryLayoutFindsWhatItNamesOnceTheSheetsArePreloaded) {
+    // Frames, fonts, particles, skeletons and nested layouts; pictures as frames come from
+    // the sheets the home page preloads.
+    plat::MissRecord::get().clear();
+    std::size_t layouts = 0;
+    for (const auto& e : fs::recursive_directory_iterator(kRoot + "assets")) {
+        if (e.path().extension() != ".csb") continue;
+        const std::string file = fs::relative(e.path(), kRoot + "assets").generic_string();
+        EXPECT_TRUE(plat::LayoutLoader::create_node(file)) << file;
+        ++layouts;
+    }
+    EXPECT_GT(layouts, 50u);
+    std::string misses;
+    for (const auto& m : plat::MissRecord::get().misses())
+        misses += "  " + plat::MissRecord::describe(m) + "\n";
+    EXPECT_EQ(misses, "");
 }
 
 } // namespace
