@@ -44,10 +44,19 @@ public:
     static constexpr const char* kRootName = "csbnode_dialog_pause";
     static constexpr const char* kSoundFile = "ib_sound";
     static constexpr const char* kMusicFile = "ib_music";
+    static constexpr const char* kClickSound = "qvk_sound/sound_button_clicked.mp3";
 
     // The four switch buttons: music on, music off, sound on, sound off.
     plat::Button* button_music_enable = nullptr;
     plat::Button* button_music_disable = nullptr;
     plat::Button* button_sound_enable = nullptr;
     plat::Button* button_sound_disable = nullptr;
+
+private:
+    // Reports the action with the dialog as sender.
+    void of_leave(int action);
+
+    plat::Node* first_page = nullptr; // "csbnode_dialog_pause"
+    plat::Node* quit_page = nullptr;  // once the exit button opened it
+    plat::Node* lose_page = nullptr;  // what a winning streak loses, once shown
 };
