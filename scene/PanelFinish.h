@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DestroyProbe.h"
+
 class LayerGame;
 
 // The end-of-level flow that the board's result page hands to the level layer of a passed
@@ -12,5 +14,6 @@ public:
     PanelFinish& operator=(const PanelFinish&) = delete;
 
     LayerGame* layer_game = nullptr; // not owned
+    DestroyProbe destroy_probe{"PanelFinish"};
     bool passed = false;
 };
