@@ -24,7 +24,9 @@
 #include "platform/runtime/FileUtils.h"
 #include "platform/runtime/MissRecord.h"
 #include "platform/runtime/Scene.h"
+#include "progress/WinStreakEvent.h"
 #include "scene/DialogContinue.h"
+#include "scene/DialogPause.h"
 #include "scene/LayerGame.h"
 #include "support/BoardViewTest.h"
 #include "support/MenuTest.h"
@@ -142,6 +144,24 @@ TEST_F(AssetSweepDialogTest, EveryDialogOpensWithNothingMissing) {
         if (dialog && plat::is_live(dialog)) dialog->of_close();
         harness.advance(2);
     }
+}
+
+TEST_F(AssetSweepDialogTest, ThePauseDialogsPagesFindEverything) {
+    // Its switches both ways, the quit page and, with a winning streak, the lose page.
+    g->win_streak->streak = 3;
+    DialogPause* pause = DialogPause::make(harness.scene(), 999, &listener);
+    ASSERT_TRUE(pause);
+    harness.advance(1);
+    for (int i = 0; i < 2; ++i) {
+        pause->on_sound();
+        pause->on_music();
+    }
+    pause->on_exit_page();
+    harness.advance(1);
+    pause->on_quit();
+    harness.advance(2);
+    const std::string misses = unexpected_misses();
+    EXPECT_TRUE(misses.empty()) << misses;
 }
 
 } // namespace
