@@ -38,11 +38,16 @@ SKELETONS = {
 for n in MAP_BACKS:
     SKELETONS[f"spine/longmap/map_back{n}.skel"] = skeleton({"animation": 2.0, "act_idle": 2.0})
 
-# Looped or once layouts of one plain node, with their timeline's length in frames.
+# Movies: a plain root node (named after the file) with the named plain children, and a timeline
+# of that many frames with its named ranges.
+def movie(frames, ranges=None, children=()):
+    return {"frames": frames, "ranges": ranges or {}, "children": list(children)}
+
+
 LAYOUTS = {
-    "csb_tandrel/qvk_ui_giftbox/play_giftbox.csb": 60,
-    "csb_tandrel/qvk_effect_2021/eff_collect.csb": 30,
-    "csb_tandrel/qvk_ui_spine_symbol/bigstone/bigstone1.csb": 30,
+    "csb_tandrel/qvk_ui_giftbox/play_giftbox.csb": movie(60),
+    "csb_tandrel/qvk_effect_2021/eff_collect.csb": movie(30),
+    "csb_tandrel/qvk_ui_spine_symbol/bigstone/bigstone1.csb": movie(30),
 }
 
 # Sounds outside "qvk_sound/": the headless host's demo scene plays this one.
@@ -103,11 +108,14 @@ def skeleton_json(spec):
     return json.dumps(doc, indent=1) + "\n"
 
 
-def layout_json(path, frames):
-    name = os.path.splitext(os.path.basename(path))[0]
-    doc = {"root": {"type": "Node", "name": name},
-           "timeline": {"fps": 60, "frames": frames}}
-    return json.dumps(doc, indent=1) + "\n"
+def layout_json(path, spec):
+    root = {"type": "Node", "name": os.path.splitext(os.path.basename(path))[0]}
+    if spec["children"]:
+        root["children"] = [{"type": "Node", "name": c} for c in spec["children"]]
+    timeline = {"fps": 60, "frames": spec["frames"]}
+    if spec["ranges"]:
+        timeline["ranges"] = spec["ranges"]
+    return json.dumps({"root": root, "timeline": timeline}, indent=1) + "\n"
 
 
 def font_text(path):
@@ -147,8 +155,8 @@ def main():
         make_sheet.write_sheet(names, os.path.join(root, base), 128, base + ".png")
     for path, spec in SKELETONS.items():
         write(os.path.join(root, path), skeleton_json(spec))
-    for path, frames in LAYOUTS.items():
-        write(os.path.join(root, path), layout_json(path, frames))
+    for path, spec in LAYOUTS.items():
+        write(os.path.join(root, path), layout_json(path, spec))
     for path in FONTS:
         write(os.path.join(root, path), font_text(path))
         write(os.path.join(root, os.path.splitext(path)[0] + ".png"), make_sheet.png(128, 128))
