@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DestroyProbe.h"
+
 class LayerGame;
 
 namespace plat {
@@ -22,5 +24,6 @@ public:
 
     LayerGame* layer_game = nullptr; // not owned
     plat::Node* root = nullptr;      // the flow's own node in the layer, once it shows one
+    DestroyProbe destroy_probe{"PanelFinish"};
     bool passed = false;
 };
