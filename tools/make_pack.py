@@ -48,6 +48,7 @@ LAYOUTS = {
     "csb_tandrel/qvk_ui_giftbox/play_giftbox.csb": movie(60),
     "csb_tandrel/qvk_effect_2021/eff_collect.csb": movie(30),
     "csb_tandrel/qvk_ui_spine_symbol/bigstone/bigstone1.csb": movie(30),
+    "csb_tandrel/qvk_effect_2021/word/effect_word_readgo.csb": movie(90),
 }
 
 # Sounds outside "qvk_sound/": the headless host's demo scene plays this one.

@@ -24,6 +24,8 @@
 #include "platform/runtime/FileUtils.h"
 #include "platform/runtime/MissRecord.h"
 #include "platform/runtime/Scene.h"
+#include "platform/runtime/Stage.h"
+#include "platform/testkit/Clicks.h"
 #include "progress/WinStreakEvent.h"
 #include "scene/DialogContinue.h"
 #include "scene/DialogPause.h"
@@ -68,9 +70,18 @@ TEST_P(AssetSweepLevelTest, PlaysWithNothingMissing) {
     const bool names_help =
         plat::FileUtils::get().read_text(file).find("[help_png_begin]") != std::string::npos;
     EXPECT_EQ(g->level_model->help_png_begin.empty(), !names_help) << "level " << level;
-    open_layer();
-    layer->of_start();
+    // The level layer as the game builds it: its level-start dialog, whose play runs the start
+    // sequence (the ready-go movie, the start gifts) up to the first settle.
+    plat::Stage::get().replace_scene(LayerGame::createScene());
+    plat::Stage::get().apply_pending_scene();
+    layer = dynamic_cast<LayerGame*>(harness.find("layer_game_current"));
+    ASSERT_TRUE(layer && layer->board);
+    harness.advance(0.5);
+    if (harness.find("button_play")) { // the first levels start without the dialog
+        ASSERT_TRUE(plat::testkit::click(harness, "button_play"));
+    }
     harness.advance(6);
+    ASSERT_TRUE(layer->started) << "level " << level;
     if (ending == Ending::win) layer->doDialogAction(nullptr, LayerGame::kSkipLevel);
     if (ending == Ending::fail) {
         board().do_finish_fail_ask_goon(FAIL_NO_MOVES);
