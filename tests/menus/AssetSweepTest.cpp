@@ -20,6 +20,7 @@
 #include "menus/DialogSelectMagic.h"
 #include "menus/DialogSevendayLogin.h"
 #include "menus/DialogSnowmanShow.h"
+#include "menus/LayerStageMap.h"
 #include "menus/PanelPubButtonActivity.h"
 #include "platform/runtime/FileUtils.h"
 #include "platform/runtime/MissRecord.h"
@@ -171,6 +172,15 @@ TEST_F(AssetSweepDialogTest, ThePauseDialogsPagesFindEverything) {
     harness.advance(1);
     pause->on_quit();
     harness.advance(2);
+    const std::string misses = unexpected_misses();
+    EXPECT_TRUE(misses.empty()) << misses;
+}
+
+TEST_F(AssetSweepDialogTest, EveryMenuSceneRunsWithNothingMissing) {
+    for (plat::Scene* (*make)() : {&LayerStageMap::createScene}) {
+        plat::Stage::get().replace_scene(make());
+        harness.advance(2);
+    }
     const std::string misses = unexpected_misses();
     EXPECT_TRUE(misses.empty()) << misses;
 }
