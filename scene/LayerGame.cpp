@@ -38,11 +38,8 @@ namespace {
 
 constexpr const char* kTapContinue = "button_tap_continue";
 constexpr const char* kTestWin = "button_test_win";
-constexpr const char* kSoundLogo = "qvk_sound/sound_win_complete.mp3";
 constexpr const char* kSoundCreate = "qvk_sound/sound_create.mp3";
 constexpr const char* kGoonBomb = "goon_bomb";
-constexpr float kPulseScale = 1.2f;
-constexpr float kPulseTime = 0.3f;
 constexpr float kGiveUpWait = 0.1f;
 constexpr float kClockTick = 1.0f;
 constexpr std::int64_t kTimeOutSecond = 10;
@@ -226,40 +223,6 @@ void LayerGame::on_touch_ended(const plat::Touch& touch) {
     if (!drag_pending || !board) return;
     drag_pending = 0;
     board->do_touch_apptype_1(touch, true, false);
-}
-
-void LayerGame::of_show_praise_word() {
-    calls.add("of_show_praise_word");
-}
-
-void LayerGame::of_show_no_more_moves() {
-    calls.add("of_show_no_more_moves");
-}
-
-void LayerGame::of_show_out_of_time() {
-    calls.add("of_show_out_of_time");
-}
-
-void LayerGame::of_show_no_more_match() {
-    calls.add("of_show_no_more_match");
-}
-
-void LayerGame::of_show_timer_bomb_word() {}
-
-void LayerGame::of_show_shuffling() {
-    calls.add("of_show_shuffling");
-}
-
-void LayerGame::of_show_level_complete_logo() {
-    calls.add("of_show_level_complete_logo");
-    g->play_sound(kSoundLogo);
-    if (g->moves_left < 0 || !layout) return;
-    plat::Node* tap = layout->find(kTapContinue);
-    if (!tap) return;
-    tap->set_visible(true);
-    const float s = tap->scale_x();
-    tap->run_action(act::repeat_forever(
-        act::sequence({act::scale_to(kPulseTime, kPulseScale * s), act::scale_to(kPulseTime, s)})));
 }
 
 void LayerGame::on_tap_continue() {

@@ -63,7 +63,8 @@ public:
     void of_show_no_more_match();
     void of_show_timer_bomb_word();
     void of_show_shuffling();
-    // The level-complete logo with its sound; shows the tap-to-continue button, pulsing.
+    // The level-complete logo with its sound and skeleton; shows the tap-to-continue button,
+    // pulsing.
     void of_show_level_complete_logo();
     // The tap-to-continue button: stops the success bonus and ends the level.
     void on_tap_continue();
@@ -122,6 +123,10 @@ private:
     bool is_forced_booster_ready();
     void of_place_panels();
     void of_init_buttons();
+    // A word movie once on the layer with its sound (LayerGameWords.cpp): the layout at the
+    // screen's centre line at that height, or a word of the word folder at 0.6 of the height.
+    plat::Node* of_play_word(const std::string& layout, const std::string& sound, float y);
+    void of_play_word(const char* layout, const char* sound);
     void of_arm_clock();
     void of_continue_level();
     void of_tap_continue_award();
