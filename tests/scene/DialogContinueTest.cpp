@@ -1,3 +1,4 @@
+#include "scene/DialogContinue.h"
 #include "core/BrimoManager.h"
 #include "core/PF.h"
 #include "menus/DialogAwardShow.h"
@@ -10,7 +11,6 @@
 #include "progress/PlayerProfile.h"
 #include "progress/WinStreakEvent.h"
 #include "scene/DialogAction.h"
-#include "scene/DialogContinue.h"
 #include "support/MenuTest.h"
 
 #include <gtest/gtest.h>
@@ -38,16 +38,15 @@ protected:
     }
     std::size_t reports_of(int action) const {
         std::size_t n = 0;
-        for (const auto& [sender, code] : listener.reports) n += code == action;
+        for (const auto& [sender, code] : listener.reports)
+            n += code == action;
         return n;
     }
     bool saved_coins(std::int64_t coins) const {
         const std::string key = "[_qqq_vvv_kkk_item_0707]";
         return saved(kProfileFile).find(key + PF::tostring(coins) + key) != std::string::npos;
     }
-    void can_play_videos() {
-        plat::ScriptedJavaBridge::get().answer_long("of_vedio_can_play", 1);
-    }
+    void can_play_videos() { plat::ScriptedJavaBridge::get().answer_long("of_vedio_can_play", 1); }
     PlayerProfile& profile() { return *g->player_profile; }
 };
 
@@ -59,9 +58,12 @@ TEST_F(DialogContinueTest, PricesByContinuesAndFirstTimeMarkers) {
         std::string gift;
     };
     const std::vector<Case> cases = {
-        {1, false, false, 600, 1500, ""},          {1, true, false, 900, 1500, ""},
-        {1, false, true, 600, 1800, ""},           {1, true, true, 900, 1800, ""},
-        {2, false, false, 1200, 2400, "goon_bomb"}, {3, true, true, 1500, 3000, "goon_bomb"},
+        {1, false, false, 600, 1500, ""},
+        {1, true, false, 900, 1500, ""},
+        {1, false, true, 600, 1800, ""},
+        {1, true, true, 900, 1800, ""},
+        {2, false, false, 1200, 2400, "goon_bomb"},
+        {3, true, true, 1500, 3000, "goon_bomb"},
         {7, false, false, 1500, 3000, "goon_bomb"},
     };
     for (const Case& c : cases) {
@@ -127,7 +129,8 @@ TEST_F(DialogContinueTest, TooFewCoinsOpenTheSaleOfferThenTheShop) {
     EXPECT_FALSE(dialog->is_busy());
     ASSERT_TRUE(click(harness, button(dialog, "button_jump")));
     std::size_t shops = 0;
-    for (plat::Node* child : dialog->children()) shops += dynamic_cast<DialogBuyCoin*>(child) != 0;
+    for (plat::Node* child : dialog->children())
+        shops += dynamic_cast<DialogBuyCoin*>(child) != 0;
     EXPECT_EQ(shops, 2u) << "the sale offer, then the coin shop";
     EXPECT_TRUE(listener.reports.empty());
 }
