@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace plat {
 class ParticleBatch;
@@ -15,6 +16,7 @@ class Scene;
 struct Touch;
 } // namespace plat
 
+class BoardCell;
 class GameBoard;
 class PanelDown;
 class PanelFinish;
@@ -66,6 +68,27 @@ public:
     // The level-complete logo with its sound and skeleton; shows the tap-to-continue button,
     // pulsing.
     void of_show_level_complete_logo();
+    // Start gifts (LayerGameGifts.cpp). The video start gift: one special flies from a gift box
+    // to a free square; true when it plays (the start sequence then waits 3 s longer).
+    bool of_play_ad_start_gift();
+    // The gift box's opening effect, 1.5 s into the gift.
+    void of_play_gift_box_open();
+    // The winning streak's treasure box of the current tier; its rewards 3 s later.
+    void of_show_treasure_boxes();
+    // Puts the tier's specials on the board; play starts 1 s later whatever was placed.
+    void of_apply_treasure_rewards();
+    // The tools of a winning-streak tier, in order (1 row, 2 column, 4 bomb, 5 colour bomb; a
+    // line is a row or a column from the rules' stream), and its tracker entry.
+    struct TreasureTools {
+        std::vector<int> tools;
+        std::vector<const char*> pictures;
+        std::string entry;
+    };
+    static TreasureTools of_treasure_tools(int tier);
+    // The video gift's tool from its two draws: a bomb when l % 4 == 0, else a row special for
+    // an odd h and a column special for an even one.
+    static int of_gift_tool(int h, int l);
+
     // The tap-to-continue button: stops the success bonus and ends the level.
     void on_tap_continue();
     // The developer's test win: every goal reached, then a clear.
@@ -127,6 +150,11 @@ private:
     // screen's centre line at that height, or a word of the word folder at 0.6 of the height.
     plat::Node* of_play_word(const std::string& layout, const std::string& sound, float y);
     void of_play_word(const char* layout, const char* sound);
+    // A square that gets a special before play: its tool (and bomb state, or the colourless
+    // kind), a colour for a square without a kind.
+    static void of_set_start_tool(BoardCell& cell, int tool);
+    // The square's new look and the special-created movie.
+    void of_show_start_tool(GridPos cell);
     void of_arm_clock();
     void of_continue_level();
     void of_tap_continue_award();
