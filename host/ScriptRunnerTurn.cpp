@@ -44,7 +44,8 @@ std::vector<std::pair<std::string, std::string>> ScriptRunner::turn_status(const
             {"goals", n(goals)},
             {"passed", n(board.passed)},
             {"failed", n(board.fail_pending == 0 ? 1 : 0)},
-            {"ended", n(board.end_done)}};
+            {"ended", n(board.end_done)},
+            {"input", n(layer.input_on)}};
 }
 
 void ScriptRunner::do_game_settle(const Words& w, LayerGame& layer) {
