@@ -78,8 +78,14 @@ LayerGame::TreasureTools LayerGame::of_treasure_tools(int tier) {
 
 void LayerGame::of_set_start_tool(BoardCell& cell, int tool) {
     cell.tool = tool;
-    if (tool == BoardCell::SPECIAL_SAME) cell.kind = BoardCell::KIND_SPECIAL;
+    if (tool == BoardCell::SPECIAL_SAME || tool == BoardCell::SPECIAL_WHEEL)
+        cell.kind = BoardCell::KIND_SPECIAL;
     if (tool == BoardCell::SPECIAL_BOMB) cell.bomb_state = 1;
+}
+
+// A gift's special: a square without a kind gets any of the level's colours.
+void LayerGame::of_set_gift_tool(BoardCell& cell, int tool) {
+    of_set_start_tool(cell, tool);
     if (cell.kind < 0 && g->level_model)
         cell.kind = RandomSource::next_below(g->level_model->color_count);
 }
@@ -91,6 +97,7 @@ void LayerGame::of_show_start_tool(GridPos p) {
 }
 
 bool LayerGame::of_play_ad_start_gift() {
+    calls.add("of_play_ad_start_gift");
     if (g->start_gift != kStartGift) return false;
     g->start_gift.clear();
     const std::vector<GridPos> cells =
@@ -100,7 +107,7 @@ bool LayerGame::of_play_ad_start_gift() {
     const int h = RandomSource::next();
     const int l = RandomSource::next();
     const int tool = of_gift_tool(h, l);
-    of_set_start_tool(*g->level_model->cells[p.row][p.col], tool);
+    of_set_gift_tool(*g->level_model->cells[p.row][p.col], tool);
 
     plat::Node* gift =
         PUI::of_create_movie_by_csb_retain(this, kGiftLayout, kGiftZ, g->visible_width / 2,
@@ -122,10 +129,10 @@ bool LayerGame::of_play_ad_start_gift() {
     g->play_sound(kSoundOut);
     if (!icon_holder || !board->effect_layer) {
         // Nothing to fly in: the special shows once the box would have opened.
-        run_action(act::sequence({act::delay(kGiftOpenWait), act::call([this, p] {
-                                      of_play_gift_box_open();
-                                      of_show_start_tool(p);
-                                  })}));
+        of_run_start_step(kGiftOpenWait, [this, p] {
+            of_play_gift_box_open();
+            of_show_start_tool(p);
+        });
         return true;
     }
     plat::Sprite* icon = flight_sprite(picture_of(tool));
@@ -153,6 +160,7 @@ void LayerGame::of_play_gift_box_open() {
 }
 
 void LayerGame::of_show_treasure_boxes() {
+    calls.add("of_show_treasure_boxes");
     int tier = g->win_streak ? g->win_streak->of_get_tier() : 0;
     if (tier < 1 || tier > 5) tier = 1;
     plat::Node* box = PUI::of_create_movie_by_csb_retain(
@@ -163,12 +171,11 @@ void LayerGame::of_show_treasure_boxes() {
         PUI::of_find_by_name_set_visible(box, "node_gift_message", false);
     }
     g->play_sound(kSoundBox);
-    run_action(act::sequence(
-        {act::delay(kTreasureWait), act::call([this] { of_apply_treasure_rewards(); })}));
+    of_run_start_step(kTreasureWait, [this] { of_apply_treasure_rewards(); });
 }
 
 void LayerGame::of_apply_treasure_rewards() {
-    run_action(act::sequence({act::delay(kPlayWait), act::call([this] { of_start(); })}));
+    of_run_start_step(kPlayWait, [this] { of_start(); });
     plat::Node* box = child_by_name(kTreasureName);
     if (!box || !g->level_model || !board) return;
     const TreasureTools treasure =
@@ -179,7 +186,7 @@ void LayerGame::of_apply_treasure_rewards() {
     for (std::size_t i = 0; i < cells.size() && i < treasure.tools.size(); ++i) {
         const GridPos p = cells[i];
         const int tool = treasure.tools[i];
-        of_set_start_tool(*g->level_model->cells[p.row][p.col], tool);
+        of_set_gift_tool(*g->level_model->cells[p.row][p.col], tool);
         plat::Node* picture = box->find(treasure.pictures[i]);
         if (!picture || !board->effect_layer) {
             of_show_start_tool(p);

@@ -141,7 +141,7 @@ void PanelFinish::of_later(float seconds, std::function<void()> call) {
 void PanelFinish::of_show_video_box() {
     plat::Node* offer = PUI::of_create_dialog(layer_game, kOfferFile, kOfferZ, -1, g->ui_scale);
     if (!offer) return of_init_ui();
-    offer->set_name(kOfferName);
+    offer->set_name(kVideoBoxOffer);
     on_click(offer, "button_video_ad_show", [this] { on_video_box_watch(); });
     on_click(offer, "button_close", [this] { on_video_box_close(); });
     turn_forever(offer, "sp_sunlight_back");
@@ -149,7 +149,7 @@ void PanelFinish::of_show_video_box() {
 }
 
 void PanelFinish::on_video_box_watch() {
-    plat::Node* offer = of_find(kOfferName);
+    plat::Node* offer = of_find(kVideoBoxOffer);
     if (!offer || offer_wait.is_waiting()) return;
     PUI::of_set_buttons_disabled(offer);
     g->of_video_play(kOfferVideo);
@@ -159,7 +159,7 @@ void PanelFinish::on_video_box_watch() {
 
 void PanelFinish::on_video_box_close() {
     if (offer_wait.is_waiting()) return;
-    plat::Node* offer = of_find(kOfferName);
+    plat::Node* offer = of_find(kVideoBoxOffer);
     if (offer) offer->remove_from_parent(true);
     of_init_ui();
 }
@@ -170,7 +170,7 @@ bool PanelFinish::of_video_box_wait(bool last) {
         profile ? profile->of_take_video_state(last) : VideoState::ended_without_reward;
     if (state == VideoState::playing) return false;
     if (ui_done) return true;
-    plat::Node* offer = of_find(kOfferName);
+    plat::Node* offer = of_find(kVideoBoxOffer);
     if (!offer) {
         of_init_ui();
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DestroyProbe.h"
 #include "core/DialogActionListener.h"
 #include "menus/StateWait.h"
 
@@ -61,6 +62,7 @@ public:
 
     LayerGame* layer_game = nullptr;      // not owned
     plat::Node* current_dialog = nullptr; // the fail or success dialog, not owned
+    DestroyProbe destroy_probe{"PanelFinish"};
     bool passed = false;
     bool succ_box_gift_shown = false;
     bool streak_done = false;
@@ -76,7 +78,7 @@ public:
     std::string succ_box_award;
 
     static constexpr const char* kOfferFile = "csb_tandrel/qvk_ui/dialog_finish_show_video_box.csb";
-    static constexpr const char* kOfferName = "csb_dialog_finish_show_video_box";
+    static constexpr const char* kVideoBoxOffer = "csb_dialog_finish_show_video_box";
     static constexpr const char* kFailFile = "csb_tandrel/qvk_ui/dialog_fail.csb";
     static constexpr const char* kFailName = "csbnode_dialog_fail";
     static constexpr const char* kSuccFile = "csb_tandrel/qvk_ui/dialog_succ_2.csb";

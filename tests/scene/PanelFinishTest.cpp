@@ -98,7 +98,7 @@ TEST_F(PanelFinishTest, VideoGiftOfferBySpendingAndLevel) {
         layer = nullptr;
         profile().money_spent = c.spent;
         PanelFinish& panel = finish(true, c.level);
-        EXPECT_EQ(named(PanelFinish::kOfferName), c.offered ? 1u : 0u);
+        EXPECT_EQ(named(PanelFinish::kVideoBoxOffer), c.offered ? 1u : 0u);
         EXPECT_EQ(panel.ui_done, !c.offered);
     }
 }
@@ -107,12 +107,12 @@ TEST_F(PanelFinishTest, ClosingTheOfferDuringItsVideoLeavesOneSuccessDialog) {
     can_play_videos();
     profile().money1 = 0;
     finish(true);
-    plat::Node* offer = layer->child_by_name(PanelFinish::kOfferName);
+    plat::Node* offer = layer->child_by_name(PanelFinish::kVideoBoxOffer);
     ASSERT_NE(offer, nullptr);
     ASSERT_TRUE(click(harness, dynamic_cast<plat::Button*>(offer->find("button_video_ad_show"))));
     EXPECT_EQ(profile().video_state, VideoState::playing);
     layer->finish_panel->on_video_box_close();
-    EXPECT_EQ(named(PanelFinish::kOfferName), 1u) << "ignored while the video plays";
+    EXPECT_EQ(named(PanelFinish::kVideoBoxOffer), 1u) << "ignored while the video plays";
     EXPECT_FALSE(layer->finish_panel->ui_done);
     profile().video_state = VideoState::rewarded;
     harness.advance(0.15);
@@ -121,7 +121,7 @@ TEST_F(PanelFinishTest, ClosingTheOfferDuringItsVideoLeavesOneSuccessDialog) {
     EXPECT_EQ(count_of<DialogAwardShow>(), 1u);
     layer->finish_panel->on_video_box_close(); // the offer is going: the result comes once
     harness.advance(2.1);
-    EXPECT_EQ(named(PanelFinish::kOfferName), 0u);
+    EXPECT_EQ(named(PanelFinish::kVideoBoxOffer), 0u);
     EXPECT_EQ(named(PanelFinish::kSuccName), 1u);
     EXPECT_EQ(profile().money1, 60) << "the award view only shows";
 }
