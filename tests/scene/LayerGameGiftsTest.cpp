@@ -6,17 +6,20 @@
 #include "level/LevelModel.h"
 #include "level/LevelTestText.h"
 #include "progress/WinStreakEvent.h"
+#include "scene/DialogAction.h"
 #include "scene/LayerGame.h"
 #include "support/TurnCycleTest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
+using testsupport::kFrame;
 using testsupport::kFullBoard;
 using testsupport::TurnCycleTest;
 
@@ -28,13 +31,15 @@ const std::vector<std::string> kNoneFree(9, "K K K K K K K");
 
 class LayerGameGiftsTest : public TurnCycleTest {
 protected:
-    // The level laid out and its layer built, not yet started.
+    // The level laid out and its layer built, waiting at its level-start dialog.
     void open_unstarted(const std::vector<std::string>& lines) {
         const std::string map =
             leveltext::rec("map", leveltext::grid(std::vector<std::string>(9, "1111111")));
         ASSERT_TRUE(start_level(
             leveltext::level(9, 7, 4, map, moves(20) + leveltext::rec("target_s6", "999"))));
+        g->current_level = 5;
         open_board(lines);
+        ASSERT_EQ(layer->start_begun, 0);
     }
     std::vector<int> tools_on_board() const {
         std::vector<int> tools;
@@ -148,6 +153,40 @@ TEST_F(LayerGameGiftsTest, PlayStartsAfterTheRewardsStepWhateverWasPlaced) {
     EXPECT_FALSE(layer->started);
     harness.advance(1.0);
     EXPECT_TRUE(layer->started);
+}
+
+TEST_F(LayerGameGiftsTest, StartTimingsFromTheStartActionWithTheGiftAndTheStreak) {
+    struct Case {
+        bool gift, streak;
+        double box, rewards, play; // seconds after the start action; -1: never
+    };
+    const std::vector<Case> cases = {
+        {false, false, -1, -1, 0.5},
+        {true, false, -1, -1, 3.5},
+        {false, true, 1, 4, 5},
+        {true, true, 4, 7, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.gift) + std::to_string(c.streak));
+        restart();
+        layer = nullptr;
+        open_unstarted(kFullBoard);
+        g->start_gift = c.gift ? "start_gift_one" : "";
+        if (c.streak) streak_of(1);
+        const double asked = harness.now();
+        layer->doDialogAction(nullptr, DialogAction::start_level);
+        const auto when = [&](const std::function<bool()>& done) {
+            return harness.advance_until(done, 9) ? harness.now() - asked : -1.0;
+        };
+        if (c.streak) {
+            EXPECT_NEAR(when([this] { return layer->child_by_name("nodecsb_node_box_treasure"); }),
+                        c.box, kFrame);
+            const std::size_t gifts = c.gift ? 1 : 0;
+            EXPECT_NEAR(when([&] { return tools_on_board().size() > gifts; }), c.rewards, kFrame);
+        }
+        EXPECT_NEAR(when([this] { return layer->started == 1; }), c.play, kFrame);
+        EXPECT_EQ(tools_on_board().size(), (c.gift ? 1u : 0u) + (c.streak ? 1u : 0u));
+    }
 }
 
 } // namespace
