@@ -126,6 +126,23 @@ TEST_F(PanelFinishTest, ClosingTheOfferDuringItsVideoLeavesOneSuccessDialog) {
     EXPECT_EQ(profile().money1, 60) << "the award view only shows";
 }
 
+TEST_F(PanelFinishTest, TheBackKeyClosesTheOfferOnlyWhileNoVideoPlays) {
+    can_play_videos();
+    finish(true);
+    layer->input_on = 0;
+    plat::Node* offer = layer->child_by_name(PanelFinish::kVideoBoxOffer);
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(click(harness, dynamic_cast<plat::Button*>(offer->find("button_video_ad_show"))));
+    harness.back();
+    EXPECT_EQ(named(PanelFinish::kVideoBoxOffer), 1u) << "its video plays";
+    g->player_profile->video_state = VideoState::ended_without_reward;
+    harness.advance(0.15);
+    EXPECT_EQ(named(PanelFinish::kVideoBoxOffer), 1u) << "the video can still play: offered again";
+    harness.back();
+    EXPECT_EQ(named(PanelFinish::kVideoBoxOffer), 0u);
+    EXPECT_EQ(named(PanelFinish::kSuccName), 1u);
+}
+
 TEST_F(PanelFinishTest, DailyCountsRiseOnceEach) {
     for (bool won : {true, false}) {
         SCOPED_TRACE(won);
