@@ -218,9 +218,10 @@ void PanelFinish::of_init_ui() {
         of_show_fail_dialog();
         if (g->music_on) plat::Audio::get().play_music(kMusicFail, false);
     }
-    if (DailyState* daily = g->daily_state) {
+    // A lost attempt was counted ended by the board's result page already.
+    DailyState* daily = g->daily_state;
+    if (daily && passed) {
         daily->of_raise(&DailyState::levels_ended);
-        if (!passed) return;
         daily->of_raise(&DailyState::levels_won);
         if (g->level_targets && g->level_targets->of_get(TargetSlot::star_level) == 3)
             daily->of_raise(&DailyState::three_star_wins);

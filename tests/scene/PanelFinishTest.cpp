@@ -156,7 +156,8 @@ TEST_F(PanelFinishTest, DailyCountsRiseOnceEach) {
         panel.of_init_ui();
         panel.of_show_succ_flow();
         panel.doDialogAction(nullptr, DialogAction::snowman_closed);
-        EXPECT_EQ(g->daily_state->levels_ended, 1);
+        // A loss is counted ended by the board's result page, once per attempt.
+        EXPECT_EQ(g->daily_state->levels_ended, won ? 1 : 0);
         EXPECT_EQ(g->daily_state->levels_won, won ? 1 : 0);
     }
     restart();
