@@ -192,6 +192,8 @@ void DialogContinue::on_close() {
     plat::Node* lose = plat::LayoutLoader::create_node(kLoseFile);
     if (!content || !lose || !content->parent()) return;
     content->set_visible(false);
+    const plat::Size area = content->parent()->content_size();
+    lose->set_position(area.width / 2, area.height / 2);
     content->parent()->add_child(lose);
     PUI::of_hide_allchildren(lose, "node_treasure_box_ani");
     PUI::of_find_by_name_set_visible(lose, "box" + PF::tostring(g->win_streak->of_get_tier()),

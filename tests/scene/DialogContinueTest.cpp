@@ -232,12 +232,6 @@ TEST_F(DialogContinueTest, CloseGivesUpAtOnceWithoutAStreak) {
 }
 
 TEST_F(DialogContinueTest, WithAStreakTheLosePageComesBeforeGivingUp) {
-    asset(DialogContinue::kLoseFile,
-          R"({"root": {"name": "node_quit_will_lose", "children": [
-               {"name": "node_treasure_box_ani", "children": [
-                 {"name": "box1"}, {"name": "box2"}, {"name": "box3"}]},
-               {"type": "Button", "name": "button_quit", "position": [440, 300],
-                "size": [200, 100]}]}})");
     WinStreakEvent& streak = *g->win_streak;
     streak.of_start();
     streak.streak = 3; // tier 2
