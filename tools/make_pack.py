@@ -31,9 +31,6 @@ def skeleton(animations, skins=(), bones=()):
 MAP_BACKS = [0, 1, 3, 4, 5, 6, 7, 9]
 SKELETONS = {
     "spine/snowman.skel": skeleton({"act_idle": 1.0, "act_happy": 0.6}),
-    "spine/logo.skel": skeleton({"act_succ": 1.0, "act_home": 0.75, "act_home_loop": 1.0}),
-    "spine/ui/coin_settlement.skel": skeleton({"animation": 0.8}),
-    "spine/ui/coin_settlement_light.skel": skeleton({"animation": 0.5}),
 }
 for n in MAP_BACKS:
     SKELETONS[f"spine/longmap/map_back{n}.skel"] = skeleton({"animation": 2.0, "act_idle": 2.0})
@@ -46,7 +43,6 @@ def movie(frames, ranges=None, children=()):
 
 LAYOUTS = {
     "csb_tandrel/qvk_ui_giftbox/play_giftbox.csb": movie(60),
-    "csb_tandrel/qvk_effect_2021/eff_collect.csb": movie(30),
     "csb_tandrel/qvk_ui_spine_symbol/bigstone/bigstone1.csb": movie(30),
     "csb_tandrel/qvk_effect_2021/word/effect_word_readgo.csb": movie(90),
 }
