@@ -20,6 +20,7 @@
 #include "menus/DialogSelectMagic.h"
 #include "menus/DialogSevendayLogin.h"
 #include "menus/DialogSnowmanShow.h"
+#include "menus/DialogTreasureStart.h"
 #include "menus/LayerStageMap.h"
 #include "menus/PanelPubButtonActivity.h"
 #include "platform/runtime/FileUtils.h"
@@ -144,6 +145,8 @@ TEST_F(AssetSweepDialogTest, EveryDialogOpensWithNothingMissing) {
         {"sevenday", [l](plat::Node* s) { return DialogSevendayLogin::make(s, 999, l); }},
         {"role", [l](plat::Node* s) { return DialogRoleSelect::make(s, 999, l); }},
         {"activity-panel", [](plat::Node* s) { return PanelPubButtonActivity::make(s, 999); }},
+        {"treasure-start", [l](plat::Node* s) { return DialogTreasureStart::make(s, 999, l); }},
+        {"pause", [l](plat::Node* s) { return DialogPause::make(s, 999, l); }},
     };
     g->hand_over = "ONLY_SHOW:coin_big,800;hammer,1;life_unlimited,2;beforesame,1";
     for (const auto& [name, open] : dialogs) {
