@@ -13,6 +13,7 @@ public:
     static BitmapText* create(const std::string& text = "", const std::string& font_file = "") {
         return plat::create<BitmapText>(text, font_file);
     }
+    using Widget::init;
     // A font that is named and missing is noted in the miss record.
     bool init(const std::string& text, const std::string& font_file);
     const char* type_name() const override { return "BitmapText"; }
