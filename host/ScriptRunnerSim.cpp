@@ -6,6 +6,7 @@
 #include "host/ScriptArgs.h"
 #include "host/ScriptLine.h"
 #include "host/ScriptRunner.h"
+#include "platform/runtime/Ref.h"
 #include "scene/LayerGame.h"
 
 #include <cstdio>
@@ -61,6 +62,8 @@ void ScriptRunner::do_game_sim(const Words& w) {
         LevelSimulator::seed_streams(*rules, *effects);
         return say(line);
     }
+    if (w[0] == "live" && w.size() == 1)
+        return say("game live: " + std::to_string(plat::live_count()) + " objects");
     if (!g->level_model) return fail(line, "no level started");
     if (w[0] == "hash" && w.size() == 1)
         return say("game hash: " + LevelSimulator::hash_text(LevelSimulator::board_hash()));
