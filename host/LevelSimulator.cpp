@@ -157,7 +157,7 @@ bool LevelSimulator::attach() {
     booster_forced_ = false;
     // The level start's first clear ends in a turn's check like a move.
     events_ = 1;
-    invariants_.of_reset(*layer_->board);
+    invariants_.of_reset(*layer_->board, true);
     note("level " + std::to_string(g->current_level) + " attached, hash " +
          hash_text(board_hash()));
     return true;
@@ -257,6 +257,7 @@ bool LevelSimulator::break_run(Outcome outcome, const std::string& why) {
 bool LevelSimulator::wait_settled(double limit, bool until_end) {
     if (!is_attached()) return break_run(Outcome::stuck, "no level layer");
     error_.clear();
+    invariants_.of_reset(*layer_->board, false);
     Watch watch(*layer_->board);
     MoveCounters counters;
     const std::uint64_t draws = RandomSource::draws();
