@@ -80,6 +80,15 @@ struct LevelSimulator::Watch {
 
 LevelSimulator::LevelSimulator(plat::testkit::Harness& harness) : harness_(harness) {}
 
+LevelSimulator::~LevelSimulator() {
+    detach();
+}
+
+void LevelSimulator::detach() {
+    if (layer_) layer_->release();
+    layer_ = nullptr;
+}
+
 void LevelSimulator::seed_streams(unsigned rules, unsigned effects) {
     RandomSource::seed(rules);
     RandomSource::seed_effects(effects);
@@ -146,8 +155,10 @@ const char* LevelSimulator::outcome_name(Outcome outcome) {
 bool LevelSimulator::attach() {
     LayerGame* layer = running_layer();
     if (!layer || !layer->board) return false;
-    if (layer == layer_ && plat::is_live(layer_)) return true;
+    if (layer == layer_) return true;
+    detach();
     layer_ = layer;
+    layer_->retain();
     start_ = harness_.now();
     trace_.clear();
     moves_.clear();
@@ -164,7 +175,7 @@ bool LevelSimulator::attach() {
 }
 
 bool LevelSimulator::is_attached() const {
-    return layer_ && plat::is_live(layer_) && running_layer() == layer_ && layer_->board;
+    return layer_ && running_layer() == layer_ && layer_->board;
 }
 
 double LevelSimulator::since_start() const {

@@ -53,7 +53,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
          "CLASS|effect KIND ROW COL|swap R C up|down|left|right|tap R C|booster NAME|answer "
          "CODE|win|idle [SECONDS]|status|daily|tasks|streak [start|fail|pass LEVEL]|profile|buy "
          "ROW|use-magic NAME|seed RULES [EFFECTS]|bot first|random|hint "
-         "[MOVES]|hash|trace|gift|live"},
+         "[MOVES]|hash|trace|gift|live|leave"},
         {"track", 1, kAny, &ScriptRunner::do_track, "track EVENT [ARG...]"},
         {"ad", 2, 2, &ScriptRunner::do_ad, "ad video-can|video-play|inter PLACEMENT"},
         {"ui", 1, 3, &ScriptRunner::do_ui,

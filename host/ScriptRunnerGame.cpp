@@ -111,7 +111,7 @@ void ScriptRunner::do_game(const Words& w) {
         what == "buy" || what == "use-magic")
         return do_game_progress(w);
     if (what == "seed" || what == "bot" || what == "hash" || what == "trace" || what == "gift" ||
-        what == "live")
+        what == "live" || what == "leave")
         return do_game_sim(w);
     if (!g->level_model) return fail("game " + what, "no level started");
     if (what == "board" && w.size() == 1) {

@@ -7,7 +7,8 @@
 #   bash scripts/simulate.sh --soak [SEEDS] [LEVELS]
 #       The soak: every seed (default 1-1000) on the soak levels (default 1,3,7,12) under the
 #       sanitizers (asan build), counting hangs, crashes and invariant breaks, and checking
-#       that the live object count before each level's layer does not grow from seed to seed.
+#       that the live platform objects are back to their start once each level's scene is gone
+#       (the leak sanitizer checks the rest at exit).
 #
 # Exits non-zero when the watchdog tripped, an invariant broke, the bot was stuck or the host
 # crashed.
@@ -49,12 +50,11 @@ soak() {
     levels=$(expand "${2:-1,3,7,12}")
     build asan
     local runs=0 moves=0 hangs=0 crashes=0 broken=0 stuck=0 growth=0 script out rc
-    declare -A live
     for seed in $seeds; do
-        script="game init"
+        script="game init"$'\n'"game leave"
         for level in $levels; do
-            script+=$'\n'"game seed $seed"$'\n'"game start $level"$'\n'"game live"
-            script+=$'\n'"game layer"$'\n'"game bot first"
+            script+=$'\n'"game seed $seed"$'\n'"game start $level"
+            script+=$'\n'"game layer"$'\n'"game bot first"$'\n'"game leave"
         done
         set +e
         out=$(printf '%s\n' "$script" | "$host" --assets assets --script - 2>&1)
@@ -70,16 +70,16 @@ soak() {
             echo "seed $seed: the host ended with $rc" >&2
             grep -m5 "ERROR\|runtime error" <<<"$out" >&2 || true
         fi
-        # The objects alive before each level's layer: the same on every seed, or memory grows.
-        local i=0
+        # The objects alive once a level's scene is gone: as many as before the first level.
+        local start="" count
         while read -r count; do
-            i=$((i + 1))
-            if [ -n "${live[$i]:-}" ] && [ "$count" -gt "${live[$i]}" ]; then
+            if [ -z "$start" ]; then
+                start=$count
+            elif [ "$count" -ne "$start" ]; then
                 growth=$((growth + 1))
-                echo "seed $seed: level #$i starts with $count live objects (first seed ${live[$i]})" >&2
+                echo "seed $seed: $count live objects after a level, $start at the start" >&2
             fi
-            live[$i]=${live[$i]:-$count}
-        done < <(sed -n 's/.*game live: \([0-9]*\) objects.*/\1/p' <<<"$out")
+        done < <(sed -n 's/.*game leave: \([0-9]*\) objects.*/\1/p' <<<"$out")
     done
     printf 'soak: %d seeds x %d levels: %d runs, %d moves, %d hangs, %d crashes, %d invariant breaks, %d stuck, %d growths\n' \
         "$(wc -w <<<"$seeds")" "$(wc -w <<<"$levels")" "$runs" "$moves" "$hangs" "$crashes" "$broken" "$stuck" "$growth"
