@@ -194,7 +194,9 @@ bool LevelSimulator::is_tap_continue_shown() const {
 bool LevelSimulator::is_settled() const {
     if (has_ended()) return true;
     const GameBoard& board = *layer_->board;
-    return board.is_idle() || is_continue_offered() || (board.passed && is_tap_continue_shown());
+    // The board takes no touch while a piece still moves, so the bot waits for that too.
+    return (board.is_idle() && !board.is_any_piece_animating()) || is_continue_offered() ||
+           (board.passed && is_tap_continue_shown());
 }
 
 void LevelSimulator::observe_frame(Watch& w, MoveCounters& counters) {
@@ -211,6 +213,7 @@ void LevelSimulator::observe_frame(Watch& w, MoveCounters& counters) {
         note("round " + std::to_string(now.rounds));
     }
     if (now.chains > w.chains) counters.cascades += now.chains - w.chains;
+    if (now.chains != w.chains) note("clear chains " + std::to_string(now.chains));
     if (now.falling != w.falling) note(now.falling ? "fall start" : "fall end");
     if (now.settles > w.settles) {
         counters.settles += static_cast<int>(now.settles - w.settles);
@@ -243,7 +246,8 @@ bool LevelSimulator::break_run(Outcome outcome, const std::string& why) {
         const GameBoard& b = *layer_->board;
         const plat::Node* node = b.board_node;
         text << "  locked " << int(b.locked) << ", falling " << int(b.falling) << ", busy "
-             << b.busy << ", steps pending on the board node "
+             << b.busy << ", clear chains " << b.clear_chains << ", same pending " << b.same_pending
+             << ", arrows " << b.arrows_in_flight << ", steps pending on the board node "
              << (node ? node->running_action_count() : 0) << "\n";
     }
     error_ = text.str();
