@@ -149,4 +149,20 @@ M3_BOT_BENCH(first_checked, BotDriver::first, true);
 M3_BOT_BENCH(random_checked, BotDriver::random, true);
 M3_BOT_BENCH(hint_checked, BotDriver::hint, true);
 
+// The floor under every move: one frame of a settled level scene (level 1), where only the
+// scene's own timed work runs (the level clock, the idle hint, the panels, skeletons).
+void BM_LevelSceneSettledFrame(benchmark::State& state) {
+    BotGame game;
+    if (!game.start(0, 1)) {
+        state.SkipWithError("level 1 did not start");
+        return;
+    }
+    LevelSimulator sim(game.harness());
+    sim.attach();
+    sim.wait_settled();
+    for (auto _ : state)
+        game.harness().step();
+}
+BENCHMARK(BM_LevelSceneSettledFrame);
+
 } // namespace
