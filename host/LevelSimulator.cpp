@@ -80,6 +80,15 @@ struct LevelSimulator::Watch {
 
 LevelSimulator::LevelSimulator(plat::testkit::Harness& harness) : harness_(harness) {}
 
+LevelSimulator::~LevelSimulator() {
+    detach();
+}
+
+void LevelSimulator::detach() {
+    if (layer_) layer_->release();
+    layer_ = nullptr;
+}
+
 void LevelSimulator::seed_streams(unsigned rules, unsigned effects) {
     RandomSource::seed(rules);
     RandomSource::seed_effects(effects);
@@ -146,8 +155,10 @@ const char* LevelSimulator::outcome_name(Outcome outcome) {
 bool LevelSimulator::attach() {
     LayerGame* layer = running_layer();
     if (!layer || !layer->board) return false;
-    if (layer == layer_ && plat::is_live(layer_)) return true;
+    if (layer == layer_) return true;
+    detach();
     layer_ = layer;
+    layer_->retain();
     start_ = harness_.now();
     trace_.clear();
     moves_.clear();
@@ -157,14 +168,14 @@ bool LevelSimulator::attach() {
     booster_forced_ = false;
     // The level start's first clear ends in a turn's check like a move.
     events_ = 1;
-    invariants_.of_reset(*layer_->board);
+    invariants_.of_reset(*layer_->board, true);
     note("level " + std::to_string(g->current_level) + " attached, hash " +
          hash_text(board_hash()));
     return true;
 }
 
 bool LevelSimulator::is_attached() const {
-    return layer_ && plat::is_live(layer_) && running_layer() == layer_ && layer_->board;
+    return layer_ && running_layer() == layer_ && layer_->board;
 }
 
 double LevelSimulator::since_start() const {
@@ -257,6 +268,7 @@ bool LevelSimulator::break_run(Outcome outcome, const std::string& why) {
 bool LevelSimulator::wait_settled(double limit, bool until_end) {
     if (!is_attached()) return break_run(Outcome::stuck, "no level layer");
     error_.clear();
+    invariants_.of_reset(*layer_->board, false);
     Watch watch(*layer_->board);
     MoveCounters counters;
     const std::uint64_t draws = RandomSource::draws();

@@ -64,6 +64,10 @@ public:
     };
 
     explicit LevelSimulator(plat::testkit::Harness& harness);
+    // Lets go of the level layer it holds.
+    ~LevelSimulator();
+    LevelSimulator(const LevelSimulator&) = delete;
+    LevelSimulator& operator=(const LevelSimulator&) = delete;
 
     // Seeds the rules' stream (the C library's rand), the effects' stream and the random bot's
     // generator (from the rules' seed): the one place a run's seeds are set.
@@ -82,6 +86,8 @@ public:
     // none runs.
     bool attach();
     bool is_attached() const;
+    // Lets go of the watched layer (before its scene goes).
+    void detach();
     // Frames until the board settles (idle, the level ended, the continue offered or the
     // tap-to-continue shown) under the watchdog; false when the watchdog tripped or an
     // invariant broke (see error()). `until_end`: frames until the level has ended.
@@ -123,6 +129,7 @@ private:
     double since_start() const;
 
     plat::testkit::Harness& harness_;
+    // Held (retained) while watched, so that a later layer can never take its address.
     LayerGame* layer_ = nullptr;
     double start_ = 0;
     TurnInvariants invariants_;

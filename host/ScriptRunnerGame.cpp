@@ -110,7 +110,8 @@ void ScriptRunner::do_game(const Words& w) {
     if (what == "daily" || what == "tasks" || what == "streak" || what == "profile" ||
         what == "buy" || what == "use-magic")
         return do_game_progress(w);
-    if (what == "seed" || what == "bot" || what == "hash" || what == "trace" || what == "gift")
+    if (what == "seed" || what == "bot" || what == "hash" || what == "trace" || what == "gift" ||
+        what == "live" || what == "leave")
         return do_game_sim(w);
     if (!g->level_model) return fail("game " + what, "no level started");
     if (what == "board" && w.size() == 1) {

@@ -6,6 +6,10 @@
 #include "host/ScriptArgs.h"
 #include "host/ScriptLine.h"
 #include "host/ScriptRunner.h"
+#include "platform/runtime/Ref.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/Stage.h"
+#include "platform/testkit/Harness.h"
 #include "scene/LayerGame.h"
 
 #include <cstdio>
@@ -60,6 +64,16 @@ void ScriptRunner::do_game_sim(const Words& w) {
         set_seeds(*rules, *effects);
         LevelSimulator::seed_streams(*rules, *effects);
         return say(line);
+    }
+    if (w[0] == "live" && w.size() == 1)
+        return say("game live: " + std::to_string(plat::live_count()) + " objects");
+    if (w[0] == "leave" && w.size() == 1) {
+        // A blank scene in place of the level's, one frame for the release pool to empty.
+        simulator().detach();
+        plat::Stage::get().replace_scene(plat::Scene::create());
+        plat::Stage::get().apply_pending_scene();
+        harness_.step(1);
+        return say("game leave: " + std::to_string(plat::live_count()) + " objects");
     }
     if (!g->level_model) return fail(line, "no level started");
     if (w[0] == "hash" && w.size() == 1)

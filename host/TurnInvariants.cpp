@@ -55,7 +55,7 @@ std::string TurnInvariants::sprite_rule(const GameBoard& board) {
     return "";
 }
 
-void TurnInvariants::of_reset(const GameBoard& board) {
+void TurnInvariants::of_reset(const GameBoard& board, bool new_board) {
     last_contents_ = contents(board);
     last_shuffles_ = board.shuffle_tries;
     last_clears_ = target(TargetSlot::combo_count);
@@ -63,8 +63,11 @@ void TurnInvariants::of_reset(const GameBoard& board) {
     last_occupied_ = occupied(board);
     last_falling_ = board.falling;
     last_fail_pending_ = board.fail_pending;
+    if (new_board)
+        end_changes_ = 0;
+    else if (board.end_done != last_end_done_)
+        ++end_changes_;
     last_end_done_ = board.end_done;
-    end_changes_ = 0;
 }
 
 std::string TurnInvariants::of_check_frame(const GameBoard& board, bool continue_taken) {

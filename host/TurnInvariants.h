@@ -13,8 +13,9 @@ namespace host {
 // what the frame before left: each check returns the first rule broken, or "" when all hold.
 class TurnInvariants {
 public:
-    // Forgets what earlier frames saw: a new board starts here.
-    void of_reset(const GameBoard& board);
+    // Takes the board as it stands as the frame before the next check (frames may have run
+    // outside the checks); `new_board` also forgets the level end seen so far.
+    void of_reset(const GameBoard& board, bool new_board);
     // The frame just stepped; `continue_taken` when an accepted continue may raise the
     // failure flag again.
     std::string of_check_frame(const GameBoard& board, bool continue_taken);
