@@ -24,7 +24,8 @@ using host::LevelSimulator;
 constexpr int kSeeds = 3;
 
 // The manager started up on the bundled assets as the home page leaves it, on a harness of its
-// own; each level is started on a fresh level layer, as the host's lines do.
+// own; each level is started on a fresh level layer, as the host's `game init`, `game seed`,
+// `game start` and `game layer` do.
 class BotGame {
 public:
     BotGame() {
@@ -46,6 +47,8 @@ public:
     bool start(int index, unsigned seed) {
         LevelSimulator::seed_streams(seed, seed);
         if (g->of_start(index) != 1) return false;
+        // As the map's start action: the level-start dialog was shown there; play starts at once.
+        g->hand_over = LayerGame::kFromMap;
         plat::Stage::get().replace_scene(LayerGame::createScene());
         plat::Stage::get().apply_pending_scene();
         LayerGame* layer = LevelSimulator::running_layer();
