@@ -11,7 +11,6 @@
 #include "platform/content/Sprite.h"
 #include "platform/content/Widget.h"
 #include "platform/runtime/InputDispatcher.h"
-#include "platform/runtime/Ref.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/Stage.h"
 #include "platform/testkit/Clicks.h"
@@ -23,7 +22,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <random>
 #include <sstream>
 
