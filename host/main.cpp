@@ -1,8 +1,8 @@
 // The headless host: runs the app on the platform layer with the scripted Java side and plays
 // a script of commands against it (see host/README.md).
-#include "core/RandomSource.h"
 #include "host/DemoApp.h"
 #include "host/HostOptions.h"
+#include "host/LevelSimulator.h"
 #include "host/ScriptRunner.h"
 #include "platform/runtime/FileUtils.h"
 #include "platform/runtime/Log.h"
@@ -24,11 +24,12 @@ void set_up(plat::testkit::Harness& harness, const host::HostOptions& options) {
         files.set_writable_dir(options.writable_dir);
     }
     if (options.epoch) harness.set_epoch(*options.epoch);
-    RandomSource::seed(options.seed);
+    host::LevelSimulator::seed_streams(options.seed, options.effects_seed.value_or(options.seed));
     plat::Log::get().set_echo(true);
     std::cout << "m3_host: size " << options.width << "x" << options.height << ", writable "
               << files.writable_dir() << ", epoch " << std::fixed << harness.now()
-              << std::defaultfloat << ", seed " << options.seed << '\n';
+              << std::defaultfloat << ", seed " << options.seed << ", effects seed "
+              << options.effects_seed.value_or(options.seed) << '\n';
 }
 
 } // namespace
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
         app.launch();
         plat::Stage::get().apply_pending_scene();
     });
+    runner.set_seeds(options->seed, options->effects_seed.value_or(options->seed));
     std::istringstream script(*text);
     runner.run(script);
     runner.finish();
