@@ -189,4 +189,20 @@ TEST_F(ScriptRunnerTest, ExpectFileReadsTheWritableDirectory) {
     EXPECT_EQ(runner.failed(), 4);
 }
 
+TEST_F(ScriptRunnerTest, ExpectNoMissesIgnoresTheScriptsOwnLookUpsAndTheOptionalNames) {
+    // The script's own look-ups ("expect hidden nothing") are probes; a node the game only tests
+    // for is allowed; a sound file the game plays and the assets lack is a miss.
+    run("expect hidden nothing\nexpect no-misses\n");
+    EXPECT_EQ(runner.failed(), 0) << printed();
+    harness.scene()->find("node_top_pos_95");
+    run("expect no-misses\n");
+    EXPECT_EQ(runner.failed(), 0) << printed();
+    plat::Audio::get().play_effect("qvk_sound/sound_none.mp3");
+    run("expect no-misses\ndump misses\n");
+    EXPECT_EQ(runner.failed(), 1);
+    EXPECT_NE(printed().find("(missing: sound \"qvk_sound/sound_none.mp3\")"), std::string::npos)
+        << printed();
+    EXPECT_NE(printed().find("  node \"node_top_pos_95\" (allowed)\n"), std::string::npos);
+}
+
 } // namespace
