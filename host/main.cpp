@@ -1,16 +1,20 @@
 // The headless host: runs the app on the platform layer with the scripted Java side and plays
 // a script of commands against it (see host/README.md).
+#include "core/GameApp.h"
 #include "core/RandomSource.h"
 #include "host/DemoApp.h"
 #include "host/HostOptions.h"
 #include "host/ScriptRunner.h"
 #include "platform/runtime/FileUtils.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/Stage.h"
 #include "platform/testkit/Harness.h"
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -31,6 +35,25 @@ void set_up(plat::testkit::Harness& harness, const host::HostOptions& options) {
               << std::defaultfloat << ", seed " << options.seed << '\n';
 }
 
+// The app's launch: the demo's, or the game's through its start hook. The first scene runs at
+// once, so that a script sees it before its first frame. The game's start-up seeds its draws
+// from the clock, so the seeds are set again after it and a run repeats from its first line.
+std::function<void()> launcher(const host::HostOptions& options,
+                               std::unique_ptr<host::DemoApp>& demo) {
+    if (options.demo)
+        return [&demo] {
+            demo = std::make_unique<host::DemoApp>();
+            demo->launch();
+            plat::Stage::get().apply_pending_scene();
+        };
+    return [seed = options.seed] {
+        GameApp::start_hook()->launch();
+        plat::Stage::get().apply_pending_scene();
+        RandomSource::seed(seed);
+        plat::Random::seed(seed);
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -49,15 +72,11 @@ int main(int argc, char** argv) {
     plat::testkit::Harness harness(
         {static_cast<float>(options->width), static_cast<float>(options->height)});
     set_up(harness, *options);
-    // Until the game provides its start hook, the demo stands in for it.
-    host::DemoApp app;
-    // The first scene runs at once, so that a script sees it before its first frame.
-    host::ScriptRunner runner(harness, std::cout, [&app] {
-        app.launch();
-        plat::Stage::get().apply_pending_scene();
-    });
+    std::unique_ptr<host::DemoApp> demo;
+    host::ScriptRunner runner(harness, std::cout, launcher(*options, demo));
     std::istringstream script(*text);
     runner.run(script);
     runner.finish();
+    GameApp::drop();
     return runner.failed() == 0 ? 0 : 1;
 }
