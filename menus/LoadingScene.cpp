@@ -13,10 +13,12 @@
 
 namespace {
 
-// Plays the layout's timeline once over the range on the node, calling back at its end.
-void play_range(plat::Node* node, int first, int last, std::function<void()> at_end) {
+// Plays the layout's timeline once over the range on the node, under the tag, calling back at
+// its end.
+void play_range(plat::Node* node, int tag, int first, int last, std::function<void()> at_end) {
     plat::Timeline* timeline = plat::LayoutLoader::create_timeline(LoadingScene::kLayoutFile);
     if (!node || !timeline) return;
+    timeline->set_tag(tag);
     node->run_action(timeline);
     timeline->set_last_frame_callback(std::move(at_end));
     timeline->play(first, last, false);
@@ -39,13 +41,14 @@ bool LoadingScene::init() {
             if (plat::Node* picture = layout->find(name)) picture->set_visible(name == shown);
         }
     }
-    play_range(layout, 0, kIntroLast, [this] { of_choose_next_scene(); });
+    play_range(layout, kIntroTag, 0, kIntroLast, [this] { of_choose_next_scene(); });
     g->play_sound(kOpenSound);
     return true;
 }
 
 void LoadingScene::of_choose_next_scene() {
-    play_range(child_by_name(kLayoutName), kIntroLast, kOutroLast, [this] { of_replace_scene(); });
+    play_range(child_by_name(kLayoutName), kOutroTag, kIntroLast, kOutroLast,
+               [this] { of_replace_scene(); });
     g->of_load_stage_model("001");
     const bool passed = g->stage_list && g->stage_list->of_get_next_level() != 0;
     next = passed ? LayerStageMap::createScene() : of_make_first_level();

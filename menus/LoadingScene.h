@@ -29,6 +29,9 @@ public:
     static constexpr int kLayoutZ = 2000;
     static constexpr int kIntroLast = 18;
     static constexpr int kOutroLast = 77;
+    // The tags of the two timelines on the layout.
+    static constexpr int kIntroTag = 1;
+    static constexpr int kOutroTag = 2;
 
 private:
     // The level that cannot start leads to the map instead.
