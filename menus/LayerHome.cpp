@@ -27,10 +27,6 @@ constexpr const char* kLogoSkeleton = "spine/logo.skel";
 constexpr const char* kLogoAtlas = "spine/logo.atlas";
 constexpr float kLogoScale = 0.8f;
 
-bool is_back_key(int code) {
-    return code == plat::key::kBack || code == plat::key::kBackspace;
-}
-
 } // namespace
 
 plat::Scene* LayerHome::createScene() {
@@ -154,11 +150,7 @@ void LayerHome::on_policy() {
 }
 
 void LayerHome::onKey(int code, plat::KeyEvent& event) {
-    if (!is_back_key(code)) return;
-    event.stop_propagation();
-    if (find(DialogExitGame::kLayoutName)) return;
-    DialogExitGame::make(this, kDialogZ, nullptr);
-    g->play_sound(kClickSound);
+    DialogExitGame::of_on_back_key(this, code, event);
 }
 
 void LayerHome::on_enter() {

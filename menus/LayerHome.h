@@ -60,7 +60,6 @@ public:
     static constexpr const char* kLayoutFile = "csb_tandrel/qvk_ui/layer_homepage.csb";
     static constexpr const char* kSoundFolder = "qvk_sound/";
     static constexpr const char* kMenuMusic = "qvk_sound/music_menu.mp3";
-    static constexpr const char* kClickSound = "qvk_sound/sound_button_clicked.mp3";
     static constexpr float kStepDelay = 0.01f;
     static constexpr float kLogoDelay = 0.2f;
     static constexpr int kReadyFirstFrame = 20;

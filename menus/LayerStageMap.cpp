@@ -34,10 +34,6 @@ constexpr float kFirstX = 140;
 constexpr float kFirstY = 300;
 constexpr float kMapWidth = 1080;
 
-bool is_back_key(int code) {
-    return code == plat::key::kBack || code == plat::key::kBackspace;
-}
-
 plat::Sprite* add_picture(plat::Node* button, const char* name, const std::string& frame) {
     plat::Sprite* picture = plat::Sprite::create();
     picture->set_name(name);
@@ -106,7 +102,6 @@ void LayerStageMap::of_add_level_buttons() {
 void LayerStageMap::on_level(int index) {
     if (leaving || !g->stage_list || index < 0 || index >= g->stage_list->of_count()) return;
     if (!g->stage_list->entries[static_cast<std::size_t>(index)].opened) return;
-    g->play_sound(kClickSound);
     if (g->of_start(index) != 1) return;
     DialogSelectMagic::make(this, kDialogZ, this);
 }
@@ -123,9 +118,5 @@ void LayerStageMap::doDialogAction(DialogPub* dialog, int action) {
 }
 
 void LayerStageMap::onKey(int code, plat::KeyEvent& event) {
-    if (!is_back_key(code)) return;
-    event.stop_propagation();
-    if (find(DialogExitGame::kLayoutName)) return;
-    DialogExitGame::make(this, kDialogZ, nullptr);
-    g->play_sound(kClickSound);
+    DialogExitGame::of_on_back_key(this, code, event);
 }

@@ -170,7 +170,7 @@ TEST_F(LayerHomeTest, TheBackKeyOpensOneExitDialogOnceThePageIsReady) {
     until_ready();
     harness.back();
     EXPECT_EQ(exit_dialogs(), 1u);
-    EXPECT_EQ(plat::Audio::get().effects_played().back(), LayerHome::kClickSound);
+    EXPECT_EQ(plat::Audio::get().effects_played().back(), DialogExitGame::kClickSound);
 }
 
 TEST_F(LayerHomeTest, TheHomePageIgnoresTheBackKeyWhileTheExitDialogIsOpen) {
