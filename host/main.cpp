@@ -3,11 +3,11 @@
 #include "core/GameApp.h"
 #include "core/RandomSource.h"
 #include "host/DemoApp.h"
+#include "host/GameLaunch.h"
 #include "host/HostOptions.h"
 #include "host/ScriptRunner.h"
 #include "platform/runtime/FileUtils.h"
 #include "platform/runtime/Log.h"
-#include "platform/runtime/Random.h"
 #include "platform/runtime/Stage.h"
 #include "platform/testkit/Harness.h"
 
@@ -35,23 +35,17 @@ void set_up(plat::testkit::Harness& harness, const host::HostOptions& options) {
               << std::defaultfloat << ", seed " << options.seed << '\n';
 }
 
-// The app's launch: the demo's, or the game's through its start hook. The first scene runs at
-// once, so that a script sees it before its first frame. The game's start-up seeds its draws
-// from the clock, so the seeds are set again after it and a run repeats from its first line.
+// The app's launch: the demo's, or the game's through its start hook.
 std::function<void()> launcher(const host::HostOptions& options,
                                std::unique_ptr<host::DemoApp>& demo) {
     if (options.demo)
         return [&demo] {
             demo = std::make_unique<host::DemoApp>();
             demo->launch();
+            // The first scene runs at once, so that a script sees it before its first frame.
             plat::Stage::get().apply_pending_scene();
         };
-    return [seed = options.seed] {
-        GameApp::start_hook()->launch();
-        plat::Stage::get().apply_pending_scene();
-        RandomSource::seed(seed);
-        plat::Random::seed(seed);
-    };
+    return [seed = options.seed] { host::GameLaunch::of_launch(seed); };
 }
 
 } // namespace
