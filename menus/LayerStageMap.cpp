@@ -21,8 +21,6 @@
 #include "scene/DialogAction.h"
 #include "scene/LayerGame.h"
 
-#include <algorithm>
-
 namespace {
 
 // The buttons' grid on the map: five a row, from the bottom up.
