@@ -111,7 +111,7 @@ void LayerStageMap::doDialogAction(DialogPub* dialog, int action) {
     }
     if (action != DialogAction::start_level || leaving) return;
     leaving = true;
-    g->hand_over = kOpenLevel;
+    g->hand_over = LayerGame::kFromMap;
     plat::Stage::get().replace_scene(LayerGame::createScene());
 }
 

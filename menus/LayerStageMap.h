@@ -38,7 +38,6 @@ public:
     static constexpr const char* kLayoutFile = "csb_tandrel/qvk_ui/layer_stage_map.csb";
     static constexpr const char* kLevelList = "lsv_levels";
     static constexpr const char* kMenuMusic = "qvk_sound/music_menu.mp3";
-    static constexpr const char* kOpenLevel = "LayerStageMap_open_LayerGame";
     static constexpr const char* kStarPicture = "sprite_level_star";
     static constexpr const char* kBoxMark = "sprite_level_box";
     static constexpr const char* kNumberLabel = "label_level_number";

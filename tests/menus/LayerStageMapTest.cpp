@@ -147,9 +147,10 @@ TEST_F(LayerStageMapTest, AnOpenedLevelStartsThroughTheLevelStartDialog) {
     dialog = start_dialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(click(harness, dynamic_cast<plat::Widget*>(dialog->find("button_play"))));
-    EXPECT_EQ(g->hand_over, LayerStageMap::kOpenLevel);
+    EXPECT_EQ(g->hand_over, "") << "the level layer took the map's hand-over";
     harness.step();
     ASSERT_NE(harness.find("layer_game_current"), nullptr);
+    EXPECT_EQ(harness.find(LayerStageMap::kName), nullptr);
 }
 
 TEST_F(LayerStageMapTest, TheBackKeyAsksWhetherToLeave) {
