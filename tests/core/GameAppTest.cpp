@@ -38,6 +38,7 @@ protected:
         Stage::get().apply_pending_scene();
         auto* level = dynamic_cast<LayerGame*>(harness.find("layer_game_current"));
         if (level) level->of_start();
+        EXPECT_TRUE(harness.advance_until([level] { return level && level->can_pause(); }, 5));
         Audio::get().play_music("qvk_sound/music_game.mp3", true);
         return level;
     }
@@ -113,6 +114,7 @@ TEST_F(GameAppTest, ForegroundDuringALevelPausesItUnlessAVideoOrAGiftDropRuns) {
         harness.to_background();
         harness.to_foreground();
         EXPECT_EQ(pauses(*level), c.pauses) << c.what;
+        EXPECT_EQ(harness.find("csbnode_dialog_pause") != nullptr, c.pauses == 1) << c.what;
         EXPECT_TRUE(Stage::get().is_loop_running()) << c.what;
         EXPECT_TRUE(Audio::get().is_music_playing()) << c.what;
     }
