@@ -260,7 +260,7 @@ public:
 
     // Content operations.
     // The colour 0..7 of a piece in play; -1 for anything else.
-    int of_get_color() const;
+    int of_get_color() const { return is_playable() && is_color_piece() ? kind : -1; }
     // The special of a piece in play (or of an empty square); 0 for anything else.
     int of_get_tool() const;
     // A two-colour piece shows its second colour (the two swap); false when it has none.
