@@ -113,33 +113,32 @@ bool MatchRules::is_marking_match(int row, int col, const ScanState& state) cons
 // five, then L and T shapes, then 2x2 blocks, then lines of four.
 void MatchRules::run_special_passes() {
     ScanGrid& grid = scan_colors_;
-    const ScanRuns& runs = scan_runs_;
     // Each pass returns the last column it has settled in the row. The runs and blocks
-    // measured before the marking pass bound what is left of them, so a square whose measure
-    // falls short of a pattern is passed over.
-    const auto sweep = [&](auto&& pass) {
+    // measured before the marking pass bound what is left of them, so only the squares whose
+    // measure holds the pass's pattern are tried.
+    const auto sweep = [&](ScanRuns::Shape shape, auto&& pass) {
         for (int row = 0; row < row_count; ++row)
-            for (int col = 0; col < column_count; ++col)
-                if (grid.get(row, col) >= 0) col = pass(row, col);
+            scan_runs_.for_each_in(shape, row, [&](int col) {
+                return grid.get(row, col) >= 0 ? pass(row, col) : col;
+            });
     };
-    sweep([&](int row, int col) {
-        if (runs.is_in(ScanRuns::RUN_5, row, col)) combine_same_line(grid, row, col, 5);
+    sweep(ScanRuns::RUN_5, [&](int row, int col) {
+        combine_same_line(grid, row, col, 5);
         return col;
     });
     // When a square's L or T test fails the grid is unchanged and the rest of its run to the
     // right has the same crossings to try, so it fails too.
-    sweep([&](int row, int col) {
-        if (!runs.is_in(ScanRuns::ROW_RUN_3, row, col)) return col;
+    sweep(ScanRuns::ROW_RUN_3, [&](int row, int col) {
         const int value = grid.get(row, col);
         if (combine_bomb(grid, row, col)) return col;
         return col + PR::count_same(grid, row, col, 0, 1, value);
     });
-    sweep([&](int row, int col) {
-        if (runs.is_in(ScanRuns::BLOCK, row, col)) combine_fish(grid, row, col);
+    sweep(ScanRuns::BLOCK, [&](int row, int col) {
+        combine_fish(grid, row, col);
         return col;
     });
-    sweep([&](int row, int col) {
-        if (runs.is_in(ScanRuns::RUN_4, row, col)) combine_same_line(grid, row, col, 1);
+    sweep(ScanRuns::RUN_4, [&](int row, int col) {
+        combine_same_line(grid, row, col, 1);
         return col;
     });
 }

@@ -3,6 +3,7 @@
 #include "board/rules/ScanGrid.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -23,8 +24,23 @@ public:
     // Measures every square of grid, which has the shape given at construction.
     void do_measure(const ScanGrid& grid);
     bool is_exact() const { return exact_; }
+    // Whether the square may take part in shape (always, on a board not measured).
     bool is_in(Shape shape, int row, int col) const {
-        return (shapes_[static_cast<std::size_t>(row)][shape] >> col & 1u) != 0;
+        return !exact_ || (shapes_[static_cast<std::size_t>(row)][shape] >> col & 1u) != 0;
+    }
+    // Calls visit(col) on each square of the row that may take part in shape, from column 0
+    // on; visit returns the last column it has settled, and the walk resumes after it.
+    template <class Visit> void for_each_in(Shape shape, int row, Visit&& visit) const {
+        if (!exact_) {
+            for (int col = 0; col < cols_; ++col)
+                col = visit(col);
+            return;
+        }
+        Mask rest = shapes_[static_cast<std::size_t>(row)][shape];
+        while (rest != 0) {
+            const int settled = visit(std::countr_zero(rest));
+            rest &= settled + 1 >= kMaxColumns ? 0 : ~Mask{0} << (settled + 1);
+        }
     }
 
 private:
