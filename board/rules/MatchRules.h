@@ -153,6 +153,16 @@ private:
     // blank) and their runs, what the pass must look at, the footcloth mask and whether
     // anything can take damage; the created specials and group sizes emptied.
     ScanState fill_scan_state(bool no_trigger);
+    // Marks the squares of one row, column 0 first, and blanks those left unmarked; returns
+    // how many hold hits.
+    int mark_row(int row, ScanState& state);
+    // While the measured matches hold, marks the squares of the row that match or whose
+    // content marks them, and leaves the blanking for later; returns the column after the
+    // last square settled: the row's end, or the square after the one where the marks diverged.
+    int mark_measured_squares(int row, ScanState& state);
+    // Blanks the squares from..to-1 of the row that hold no hit and copies the row's colours
+    // into the matched colours; returns how many hold hits.
+    int blank_unmarked(int row, int from, int to);
     // Gives one square its hit of the marking pass, if any.
     void mark_square(int row, int col, ScanState& state);
     // The hit of a trigger, a double blast or goods on an exit; false when the square has none

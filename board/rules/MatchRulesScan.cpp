@@ -5,6 +5,7 @@
 #include "level/LevelModel.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -68,6 +69,45 @@ MatchRules::ScanState MatchRules::fill_scan_state(bool no_trigger) {
     scan_runs_.do_measure(scan_colors_);
     state.marks_measured = scan_runs_.is_exact();
     return state;
+}
+
+int MatchRules::mark_row(int row, ScanState& state) {
+    int col = state.marks_measured ? mark_measured_squares(row, state) : 0;
+    int marked = blank_unmarked(row, 0, col);
+    // The rest of the row tests each square on the grid as the pass leaves it.
+    for (; col < column_count; ++col) {
+        mark_square(row, col, state);
+        marked += blank_unmarked(row, col, col + 1);
+    }
+    return marked;
+}
+
+int MatchRules::mark_measured_squares(int row, ScanState& state) {
+    std::uint64_t candidates = scan_runs_.of_row_mask(ScanRuns::MATCH, row);
+    const std::uint8_t* by_content =
+        &marks_by_content_[static_cast<std::size_t>(row * column_count)];
+    for (int col = 0; col < column_count; ++col)
+        candidates |= std::uint64_t{by_content[col]} << col;
+    for (; candidates != 0; candidates &= candidates - 1) {
+        const int col = std::countr_zero(candidates);
+        mark_square(row, col, state);
+        if (!state.marks_measured) return col + 1;
+    }
+    return column_count;
+}
+
+int MatchRules::blank_unmarked(int row, int from, int to) {
+    const std::vector<ClearRecord>& records = model->clear_records[row];
+    std::vector<int>& matched = matched_colors_[row];
+    int marked = 0;
+    for (int col = from; col < to; ++col) {
+        const bool hit = !records[col].hits.empty();
+        const int value = hit ? scan_colors_.get(row, col) : -1;
+        scan_colors_.set(row, col, value);
+        matched[col] = value;
+        marked += hit ? 1 : 0;
+    }
+    return marked;
 }
 
 void MatchRules::mark_square(int row, int col, ScanState& state) {
@@ -173,18 +213,8 @@ int MatchRules::do_match(bool no_trigger) {
 int MatchRules::do_match_scan(bool no_trigger) {
     ScanState state = fill_scan_state(no_trigger);
     int marked = 0;
-    for (int row = row_count - 1; row >= 0; --row) {
-        const std::vector<ClearRecord>& records = model->clear_records[row];
-        std::vector<int>& matched = matched_colors_[row];
-        for (int col = 0; col < column_count; ++col) {
-            mark_square(row, col, state);
-            if (records[col].hits.empty())
-                scan_colors_.set(row, col, -1);
-            else
-                ++marked;
-            matched[col] = scan_colors_.get(row, col);
-        }
-    }
+    for (int row = row_count - 1; row >= 0; --row)
+        marked += mark_row(row, state);
 
     // Without footcloth on the board no run can meet one.
     for (int row = 0; state.any_footcloth && row < row_count; ++row)

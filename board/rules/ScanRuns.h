@@ -28,6 +28,11 @@ public:
     bool is_in(Shape shape, int row, int col) const {
         return !exact_ || (shapes_[static_cast<std::size_t>(row)][shape] >> col & 1u) != 0;
     }
+    // The squares of the row that take part in shape, bit col for column col; on a measured
+    // board only.
+    std::uint64_t of_row_mask(Shape shape, int row) const {
+        return shapes_[static_cast<std::size_t>(row)][shape];
+    }
     // Calls visit(col) on each square of the row that may take part in shape, from column 0
     // on; visit returns the last column it has settled, and the walk resumes after it.
     template <class Visit> void for_each_in(Shape shape, int row, Visit&& visit) const {
