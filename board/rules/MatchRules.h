@@ -128,7 +128,7 @@ private:
     mutable ScanGrid query_colors_; // what is_have_match and the hint search test
     mutable ScanGrid touchable_;    // 1 where the hint search may touch a square
     Matrix<int> matched_colors_;    // the colours of the squares the marking pass hit
-    Matrix<int> footcloth_;         // 1 where a square in play has footcloth
+    Matrix<int> footcloth_;         // 1 where a square in play has footcloth, when one has
     PR::FillWork fill_;
     std::vector<GridPos> region_;
     std::vector<GridPos> line_; // the pattern a special pass works on
@@ -150,8 +150,9 @@ private:
         bool marks_measured = false;
     };
     // One sweep over the squares before the marking pass: the scan's colours (excluded squares
-    // blank) and their runs, what the pass must look at, the footcloth mask and whether
-    // anything can take damage; the created specials and group sizes emptied.
+    // blank) and their runs, what the pass must look at, whether any footcloth lies on the
+    // board (its mask then filled) and whether anything can take damage; the created specials
+    // and group sizes emptied.
     ScanState fill_scan_state(bool no_trigger);
     // Marks the squares of one row, column 0 first, and blanks those left unmarked; returns
     // how many hold hits.
@@ -163,6 +164,7 @@ private:
     // Blanks the squares from..to-1 of the row that hold no hit and copies the row's colours
     // into the matched colours; returns how many hold hits.
     int blank_unmarked(int row, int from, int to);
+    void fill_footcloth_mask();
     // Gives one square its hit of the marking pass, if any.
     void mark_square(int row, int col, ScanState& state);
     // The hit of a trigger, a double blast or goods on an exit; false when the square has none
@@ -170,7 +172,8 @@ private:
     bool mark_by_content(int row, int col, ScanState& state, ClearRecord& record);
     bool is_marking_match(int row, int col, const ScanState& state) const;
     void run_special_passes();
-    void count_groups();
+    void count_groups(bool any_footcloth);
+    void count_group(int row, int col, bool any_footcloth);
 
     // The rules on any grid of colours (a matrix seen through PR::MatrixGridOf, or a
     // ScanGrid): of_match, the special passes and the swap classification.

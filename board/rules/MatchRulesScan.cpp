@@ -36,6 +36,10 @@ bool marks_by_content(const BoardCell& cell) {
            (is_goods_on_exit(cell) && cell.moveoil < 1);
 }
 
+bool has_footcloth(const BoardCell& cell) {
+    return cell.is_playable() && cell.footcloth == 1;
+}
+
 // A square that a cleared neighbour can damage: a blocker, a movable stone, chocolate, oil.
 bool takes_neighbour_damage(const BoardCell& cell) {
     if (!cell.is_playable()) return false;
@@ -55,20 +59,25 @@ MatchRules::ScanState MatchRules::fill_scan_state(bool no_trigger) {
         const CellGrid::Row& cells = model->cells[row];
         std::fill_n(model->created_specials[row].begin(), column_count, 0);
         std::fill_n(model->group_sizes[row].begin(), column_count, 0);
-        std::vector<int>& footcloth = footcloth_[row];
         for (int col = 0; col < column_count; ++col) {
             const BoardCell& cell = *cells[col];
             scan_colors_.set(row, col, scan_color(cell));
             marks_by_content_[row * column_count + col] = marks_by_content(cell);
-            footcloth[col] = cell.is_playable() && cell.footcloth == 1;
             state.pending_trigger = state.pending_trigger || is_pending_trigger(cell);
-            state.any_footcloth = state.any_footcloth || footcloth[col];
+            state.any_footcloth = state.any_footcloth || has_footcloth(cell);
             damage_reachable_ = damage_reachable_ || takes_neighbour_damage(cell);
         }
     }
+    if (state.any_footcloth) fill_footcloth_mask();
     scan_runs_.do_measure(scan_colors_);
     state.marks_measured = scan_runs_.is_exact();
     return state;
+}
+
+void MatchRules::fill_footcloth_mask() {
+    for (int row = 0; row < row_count; ++row)
+        for (int col = 0; col < column_count; ++col)
+            footcloth_[row][col] = has_footcloth(*model->cells[row][col]);
 }
 
 int MatchRules::mark_row(int row, ScanState& state) {
@@ -184,20 +193,26 @@ void MatchRules::run_special_passes() {
 }
 
 // The size of the matched region of each created special; a region touching footcloth
-// spreads it over the whole region.
-void MatchRules::count_groups() {
+// spreads it over the whole region. A special is made only on a square of a pattern, which
+// the measure counts as a match.
+void MatchRules::count_groups(bool any_footcloth) {
     for (int row = 0; row < row_count; ++row)
-        for (int col = 0; col < column_count; ++col) {
-            if (model->created_specials[row][col] <= 0) continue;
-            model->group_sizes[row][col] =
-                PR::flood_fill_same_value(matched_colors_, row, col, fill_, region_);
-            const bool on_cloth =
-                std::any_of(region_.begin(), region_.end(),
-                            [&](const GridPos& p) { return footcloth_[p.row][p.col] != 0; });
-            if (!on_cloth) continue;
-            for (const GridPos& p : region_)
-                model->clear_records[p.row][p.col].footcloth = 1;
-        }
+        scan_runs_.for_each_in(ScanRuns::MATCH, row, [&](int col) {
+            if (model->created_specials[row][col] > 0) count_group(row, col, any_footcloth);
+            return col;
+        });
+}
+
+void MatchRules::count_group(int row, int col, bool any_footcloth) {
+    model->group_sizes[row][col] =
+        PR::flood_fill_same_value(matched_colors_, row, col, fill_, region_);
+    if (!any_footcloth) return;
+    const bool on_cloth = std::any_of(region_.begin(), region_.end(), [&](const GridPos& p) {
+        return footcloth_[p.row][p.col] != 0;
+    });
+    if (!on_cloth) return;
+    for (const GridPos& p : region_)
+        model->clear_records[p.row][p.col].footcloth = 1;
 }
 
 int MatchRules::do_match(bool no_trigger) {
@@ -226,7 +241,7 @@ int MatchRules::do_match_scan(bool no_trigger) {
     // With nothing marked every square is consumed: no pattern, no special, no group.
     if (marked == 0) return 0;
     run_special_passes();
-    count_groups();
+    count_groups(state.any_footcloth);
     return marked;
 }
 

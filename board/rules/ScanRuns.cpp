@@ -23,13 +23,15 @@ ScanRuns::ScanRuns(int rows, int cols)
 
 void ScanRuns::compare_neighbours(const ScanGrid& grid) {
     for (int row = 0; row < rows_; ++row) {
+        // The border beyond the last row and column equals no colour.
+        const int* here = grid.row_data(row);
+        const int* above = grid.row_data(row + 1);
         Mask right = 0, up = 0;
         for (int col = 0; col < cols_; ++col) {
-            // The border beyond the last row and column equals no colour.
-            const int value = grid.get(row, col);
+            const int value = here[col];
             const Mask colored = value >= 0 ? 1 : 0;
-            right |= (colored & (grid.get(row, col + 1) == value ? 1u : 0u)) << col;
-            up |= (colored & (grid.get(row + 1, col) == value ? 1u : 0u)) << col;
+            right |= (colored & (here[col + 1] == value ? 1u : 0u)) << col;
+            up |= (colored & (above[col] == value ? 1u : 0u)) << col;
         }
         equal_right_[static_cast<std::size_t>(row)] = right;
         equal_up_[static_cast<std::size_t>(row)] = up;
