@@ -87,6 +87,13 @@ void ScriptRunner::do_expect(const Words& w) {
         return expect(ok, what,
                       calls.empty() ? "no call" : "last call [" + ScriptLine::joined(got) + "]");
     }
+    if (kind == "no-java-has" && args.size() == 2) {
+        std::string seen;
+        for (const auto& call : plat::ScriptedJavaBridge::get().calls_of(args[0]))
+            for (const std::string& word : words_of(call.args))
+                if (word.find(args[1]) != std::string::npos) seen = word;
+        return expect(seen.empty(), what, "a call held " + ScriptLine::quote(seen));
+    }
     if ((kind == "file" || kind == "file-has") && args.size() == 2) {
         const auto content = read_saved(args[0]);
         const bool ok = content && (kind == "file" ? *content == args[1]
@@ -115,7 +122,7 @@ void ScriptRunner::do_expect(const Words& w) {
     }
     fail(what, "usage: expect shown|hidden NODE | text NODE TEXT | java METHOD [ARG...] | no-java "
                "METHOD | "
-               "java-has METHOD TEXT | "
+               "java-has METHOD TEXT | no-java-has METHOD TEXT | "
                "sound PATH | no-sound PATH | music PATH | no-music | file NAME TEXT | "
                "file-has NAME TEXT | no-file NAME | status FIELD VALUE | call NAME | "
                "no-call NAME");

@@ -119,15 +119,17 @@ void ScriptRunner::do_game(const Words& w) {
             move += " (" + std::to_string(p.row) + "," + std::to_string(p.col) + ")";
         return say("game hint:" + (move.empty() ? std::string(" none") : move));
     }
-    if (what == "layer" && w.size() == 1) {
-        plat::Scene* scene = LayerGame::createScene();
-        plat::Stage::get().replace_scene(scene);
+    if ((what == "layer" || what == "enter") && w.size() == 1) {
+        // As the map's start action: the level-start dialog was shown there, and play starts
+        // at once. "enter" builds the layer as the game does and leaves it to its own start.
+        if (what == "layer") g->hand_over = LayerGame::kFromMap;
+        plat::Stage::get().replace_scene(LayerGame::createScene());
         plat::Stage::get().apply_pending_scene();
         LayerGame* layer = running_layer();
-        if (!layer || !layer->board) return fail("game layer", "the level layer was not built");
-        layer->of_start();
+        if (!layer || !layer->board) return fail("game " + what, "the level layer was not built");
+        if (what == "layer") layer->of_start();
         const GameBoard& board = *layer->board;
-        return say("game layer: cell " + number_text(board.cell_size[0]) + ", origin (" +
+        return say("game " + what + ": cell " + number_text(board.cell_size[0]) + ", origin (" +
                    number_text(board.origin.x) + ", " + number_text(board.origin.y) + ")");
     }
     LayerGame* layer = running_layer();
@@ -176,7 +178,7 @@ void ScriptRunner::do_game(const Words& w) {
         return say("game effect " + w[1] + " at (" + w[2] + "," + w[3] +
                    "): " + std::to_string(layer->board->arrows_in_flight) + " arrows in flight");
     }
-    fail("game " + what, "usage: game init|start LEVEL|board|hint|layer|sprites|calls|panels|"
+    fail("game " + what, "usage: game init|start LEVEL|board|hint|layer|enter|sprites|calls|panels|"
                          "plan R1 C1 R2 C2|clear CLASS|effect KIND ROW COL|idle [SECONDS]|status|"
                          "answer CODE|win|swap R C DIR|tap R C|booster NAME|daily|tasks|streak "
                          "...|profile|buy ROW|use-magic NAME");

@@ -44,7 +44,9 @@ std::vector<std::pair<std::string, std::string>> ScriptRunner::turn_status(const
             {"goals", n(goals)},
             {"passed", n(board.passed)},
             {"failed", n(board.fail_pending == 0 ? 1 : 0)},
-            {"ended", n(board.end_done)}};
+            {"ended", n(board.end_done)},
+            {"input", n(layer.input_on)},
+            {"started", n(layer.started)}};
 }
 
 void ScriptRunner::do_game_settle(const Words& w, LayerGame& layer) {
@@ -75,7 +77,8 @@ void ScriptRunner::expect_status(const std::string& field, const std::string& va
     if (!layer || !layer->board) return fail(what, "no level layer (game layer)");
     for (const auto& [name, got] : turn_status(*layer))
         if (name == field) return expect(got == value, what, field + " " + got);
-    fail(what, "fields: locked falling turn moves seconds score goals passed failed ended");
+    fail(what, "fields: locked falling turn moves seconds score goals passed failed ended input "
+               "started");
 }
 
 void ScriptRunner::expect_layer_call(const std::string& name, bool called) {

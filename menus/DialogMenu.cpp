@@ -5,8 +5,8 @@
 #include "core/PUI.h"
 #include "platform/content/Button.h"
 
-plat::Node* DialogMenu::of_load_layout(const std::string& file) {
-    plat::Node* layout = PUI::of_create_dialog(this, file, 0, -1, g->ui_scale);
+plat::Node* DialogMenu::of_load_layout(const std::string& file, int last_frame) {
+    plat::Node* layout = PUI::of_create_dialog(this, file, 0, last_frame, g->ui_scale);
     if (!layout) return nullptr;
     out_root = layout;
     out_layout = file;

@@ -27,9 +27,10 @@ public:
     }
 
 protected:
-    // Loads the layout at z 0 (scaled by the UI scale, centred, its timeline played once), makes
-    // it the closing root and runs the language pass over it; null when it is missing.
-    plat::Node* of_load_layout(const std::string& file);
+    // Loads the layout at z 0 (scaled by the UI scale, centred, its timeline played once, or up
+    // to `last_frame` and held there when that is 0 or more), makes it the closing root and runs
+    // the language pass over it; null when it is missing.
+    plat::Node* of_load_layout(const std::string& file, int last_frame = -1);
     // Calls `on_click` when the named button under the dialog is clicked; null when missing.
     plat::Button* of_on_click(const std::string& name, std::function<void()> on_click);
     // Reports the action with that sender when the dialog has a listener; false without one.

@@ -11,8 +11,10 @@ public:
         return make_on<DialogSevendayLogin>(parent, z, listener);
     }
     const char* type_name() const override { return "DialogSevendayLogin"; }
-    // The login day the dialog stands at; no login day is kept yet.
-    static int of_get_login_day() { return 0; }
+    // The login day the dialog stands at; no login day is kept yet, so it is `login_day`, 0
+    // unless a test sets it (not saved).
+    static int of_get_login_day() { return login_day; }
+    static inline int login_day = 0;
     static constexpr const char* kLayoutFile = "csb_tandrel/qvk_ui/dialog_sevenday_login.csb";
 
 protected:

@@ -6,11 +6,23 @@
 #include "core/DialogPub.h"
 #include "core/EventTracker.h"
 #include "core/PUI.h"
+#include "core/RandomSource.h"
 #include "level/BoardCell.h"
 #include "level/LevelModel.h"
 #include "level/LevelTargets.h"
+#include "level/StageLevelList.h"
 #include "menus/DialogAwardShow.h"
 #include "menus/DialogBuyMagic.h"
+#include "menus/DialogRankStart.h"
+#include "menus/DialogRate.h"
+#include "menus/DialogRoleSelect.h"
+#include "menus/DialogSelectMagic.h"
+#include "menus/DialogSevendayLogin.h"
+#include "menus/DialogSnowmanShow.h"
+#include "menus/LayerStageMap.h"
+#include "menus/PanelPubButtonActivity.h"
+#include "platform/content/Audio.h"
+#include "platform/content/BitmapText.h"
 #include "platform/content/Button.h"
 #include "platform/content/LayoutLoader.h"
 #include "platform/content/Panel.h"
@@ -18,13 +30,19 @@
 #include "platform/content/Sprite.h"
 #include "platform/content/Timeline.h"
 #include "platform/runtime/Actions.h"
+#include "platform/runtime/KeyHandler.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/Stage.h"
 #include "platform/runtime/TouchHandler.h"
 #include "progress/BoosterItem.h"
 #include "progress/CompetitionState.h"
 #include "progress/PlayerProfile.h"
+#include "progress/RoleClothes.h"
+#include "progress/SnowmanTask.h"
+#include "progress/TaskRewardBook.h"
 #include "progress/WinStreakEvent.h"
+#include "scene/DialogAction.h"
+#include "scene/DialogPause.h"
 #include "scene/PanelDown.h"
 #include "scene/PanelFinish.h"
 #include "scene/PanelUp.h"
@@ -54,6 +72,32 @@ constexpr double kDoubleTap = 0.28;   // seconds between the taps
 constexpr float kTapCancel = 0.16f;   // cells the finger may move between the taps
 constexpr float kDragDistance = 0.1f; // cells a finger travels to make a swipe
 const GridPos kNoCell{-100, -100};
+constexpr const char* kSoundClick = "qvk_sound/sound_button_clicked.mp3";
+constexpr const char* kSoundStart = "qvk_sound/music_gaming_start.mp3";
+constexpr const char* kSoundReadyGo = "qvk_sound/sound_readygo.mp3";
+constexpr const char* kMovieReadyGo = "csb_tandrel/qvk_effect_2021/word/effect_word_readgo.csb";
+constexpr const char* kMovieContinue = "csb_tandrel/qvk_effect_2021/eff_hecheng.csb";
+constexpr float kContinueMovieScale = 0.3f;
+constexpr float kPlayWait = 0.5f;     // from the start action to play
+constexpr float kTreasureWait = 1.0f; // from the start action to the treasure boxes
+constexpr float kGiftWait = 3.0f;     // more while the video start gift plays
+constexpr float kRoleHappyWait = 1.0f;
+constexpr float kTreasureToPlay = 1.0f;
+constexpr float kRateWait = 0.2f;
+constexpr float kMapWait = 1.0f;
+constexpr const char* kMapKey = "layer_game_to_map";
+
+// The pre-level boosters of the level-start dialog and what each puts on the board (0 stands
+// for a line special, row or column at random).
+struct StartBooster {
+    const char* name;
+    std::vector<int> tools;
+};
+const StartBooster kStartBoosters[] = {
+    {"beforebombbomb", {BoardCell::SPECIAL_BOMB, BoardCell::SPECIAL_BOMB}},
+    {"beforesame", {BoardCell::SPECIAL_SAME}},
+    {"beforelineline", {0, 0}},
+};
 
 float distance(plat::Vec2 a, plat::Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -82,8 +126,48 @@ bool LayerGame::init() {
         add_child(particles, 1001);
     }
     of_init_touch();
+    of_init_keys();
+    of_read_hand_over();
+    of_show_first_dialog();
     if (g->tracker) g->tracker->page = "gaming";
     return true;
+}
+
+// The map's start action has shown the level-start dialog already, and the first four levels
+// never show it; a retry from the pause shows it again (the dialog reads the text itself).
+void LayerGame::of_read_hand_over() {
+    if (g->hand_over == kFromMap) {
+        g->hand_over.clear();
+        show_start_dialog = 0;
+    }
+    if (g->current_level <= 4) show_start_dialog = 0;
+    if (g->hand_over == DialogSelectMagic::kFromPauseRetry) show_start_dialog = 1;
+}
+
+void LayerGame::of_show_first_dialog() {
+    const int level = g->current_level;
+    const bool main_set = g->mode == "001";
+    if (main_set && level >= 30 && g->snowman_task && g->snowman_task->can_open_new_task()) {
+        DialogSnowmanShow::make(this, 1999, this);
+        return;
+    }
+    if (main_set && g->competition && g->competition->can_start(level) && g->language != "zh") {
+        DialogRankStart::make(this, 1999, this);
+        return;
+    }
+    if (DialogSevendayLogin::of_get_login_day() >= 1 && main_set && level >= 15) {
+        DialogSevendayLogin::make(this, 999, this);
+        return;
+    }
+    of_open_start_dialog();
+}
+
+void LayerGame::of_open_start_dialog() {
+    if (show_start_dialog) {
+        DialogSelectMagic::make(this, 900, this);
+        return;
+    }
+    doDialogAction(nullptr, DialogAction::start_level);
 }
 
 LayerGame::~LayerGame() {
@@ -138,15 +222,94 @@ void LayerGame::of_init_buttons() {
     }
 }
 
+void LayerGame::of_run_start_sequence() {
+    if (start_begun) return;
+    start_begun = 1;
+    if (g->music_on) plat::Audio::get().play_music(BrimoManager::of_get_game_music(), true);
+    g->play_sound(kSoundStart);
+    of_place_start_tools(of_spend_start_boosters());
+    if (panel_up) panel_up->of_refresh_moves_and_time();
+    if (g->time_total >= 1) {
+        const plat::Size size = plat::Stage::get().visible_size();
+        plat::Node* movie = PUI::of_create_movie_by_csb_once(
+            this, kMovieReadyGo, 999, size.width / 2, size.height / 2, g->ui_scale);
+        if (movie) g->of_set_ui_by_country(movie);
+        g->play_sound(kSoundReadyGo);
+    }
+    const float extra = of_play_ad_start_gift() ? kGiftWait : 0;
+    if (g->win_streak && g->win_streak->of_get_tier() >= 1)
+        of_run_start_step(extra + kTreasureWait, [this] { of_show_treasure_boxes(); });
+    else
+        of_run_start_step(extra + kPlayWait, [this] { of_start(); });
+    of_run_start_step(kRoleHappyWait, [this] {
+        if (panel_down) panel_down->of_play_role_happy_idle();
+    });
+}
+
+void LayerGame::of_run_start_step(float delay, std::function<void()> step) {
+    run_action(act::sequence({act::delay(delay), act::call(std::move(step))}))->set_tag(kStartTag);
+}
+
+// A chosen booster is unselected either way; only one actually spent puts its specials on the
+// board and counts for the star tasks.
+std::vector<int> LayerGame::of_spend_start_boosters() {
+    std::vector<int> tools;
+    PlayerProfile* profile = g->player_profile;
+    if (!profile) return tools;
+    for (const StartBooster& booster : kStartBoosters) {
+        BoosterItem* item = profile->of_get_magic(booster.name);
+        if (!item || item->name != booster.name || !item->selected) continue;
+        item->selected = false;
+        if (profile->of_use_magic(booster.name) != 1) continue;
+        for (int tool : booster.tools)
+            tools.push_back(tool != 0 ? tool
+                                      : RandomSource::next_below(2) + BoardCell::SPECIAL_ROW);
+        if (g->task_book) g->task_book->of_add_magic_use_count();
+    }
+    return tools;
+}
+
+// Tool i goes to the i-th free square drawn, while both last.
+void LayerGame::of_place_start_tools(const std::vector<int>& tools) {
+    LevelModel* model = g->level_model;
+    if (tools.empty() || !model || !board) return;
+    const std::vector<GridPos> cells =
+        model->of_get_start_game_tool_create(static_cast<int>(tools.size()));
+    for (std::size_t i = 0; i < cells.size() && i < tools.size(); ++i) {
+        const GridPos& p = cells[i];
+        BoardCell& cell = *model->cells[p.row][p.col];
+        cell.tool = tools[i];
+        if (tools[i] == BoardCell::SPECIAL_SAME || tools[i] == BoardCell::SPECIAL_WHEEL)
+            cell.kind = BoardCell::KIND_SPECIAL;
+        if (tools[i] == BoardCell::SPECIAL_BOMB) cell.bomb_state = 1;
+        if (cell.kind < 0) cell.kind = model->of_get_rand_symbol(p.row, p.col);
+        board->of_init_symbol_single(p.row, p.col);
+        if (board->effects) board->effects->of_play_movie_tool_create(p.row, p.col);
+    }
+}
+
+bool LayerGame::of_play_ad_start_gift() {
+    calls.add("of_play_ad_start_gift");
+    return false;
+}
+
+void LayerGame::of_show_treasure_boxes() {
+    calls.add("of_show_treasure_boxes");
+    run_action(act::sequence({act::delay(kTreasureToPlay), act::call([this] { of_start(); })}));
+}
+
 void LayerGame::of_start() {
     if (started) return;
     started = 1;
+    if (g->tracker) g->tracker->of_track_level_start();
     input_on = 1;
     PUI::of_find_by_name_set_visible(this, "panel_game", true);
+    if (board) board->of_help_show();
     of_arm_clock();
-    schedule_update();
+    if (g->win_streak) g->win_streak->of_last_start_set(g->current_level);
     // The first clear settles the board and ends in the first end-of-turn check.
     if (board && g->pub_layergame_doclear_first) board->do_clear(0);
+    schedule_update();
 }
 
 void LayerGame::of_arm_clock() {
@@ -181,6 +344,20 @@ void LayerGame::of_init_touch() {
     handler->on_moved = [this](const plat::Touch& touch) { on_touch_moved(touch); };
     handler->on_ended = [this](const plat::Touch& touch) { on_touch_ended(touch); };
     add_touch_handler(handler);
+    touch_handler = handler;
+}
+
+void LayerGame::of_init_keys() {
+    plat::KeyHandler* keys = plat::KeyHandler::create();
+    keys->on_released = [this](int code, plat::KeyEvent&) { on_key_released(code); };
+    add_key_handler(keys);
+    key_handler = keys;
+}
+
+void LayerGame::on_key_released(int code) {
+    if (code != plat::key::kBack && code != plat::key::kBackspace) return;
+    if (input_on) return do_pause();
+    if (finish_panel && find(PanelFinish::kVideoBoxOffer)) finish_panel->on_video_box_close();
 }
 
 bool LayerGame::on_touch_began(const plat::Touch& touch) {
@@ -283,6 +460,8 @@ void LayerGame::of_tap_continue_award() {
             }
     if (panel_up) panel_up->of_add_coin_award(coins);
     if (g->competition) g->competition->level_points += points;
+    if (g->role_clothes && g->role_clothes->is_unlock_level(g->current_level))
+        DialogRoleSelect::make(this, 999, nullptr);
 }
 
 void LayerGame::on_test_win() {
@@ -296,11 +475,54 @@ void LayerGame::on_test_win() {
 }
 
 void LayerGame::doDialogAction(DialogPub* dialog, int action) {
+    // The sender may go at once when it closes; it stays readable for its activity panel.
+    const plat::RefPtr<DialogPub> sender(dialog);
+    plat::RefPtr<DialogPub> activity;
+    if (dialog &&
+        (action == DialogAction::start_level || action == DialogAction::close_start_dialog))
+        activity = dynamic_cast<DialogPub*>(dialog->child_by_name(PanelPubButtonActivity::kName));
     if (dialog) dialog->of_close();
+    if (activity) activity->of_close();
+    if (closed) return;
     switch (action) {
+    case DialogAction::start_level:
+        if (layout) PUI::of_find_by_name_set_visible(layout, "panel_game", true);
+        return of_run_start_sequence();
+    case DialogAction::close_start_dialog:
+        return do_close(false);
     case kRetryLevel:
-        g->of_retry();
-        return do_close(true);
+        return of_request_level(false);
+    case DialogAction::next_level:
+        return of_request_level(true);
+    case DialogAction::resume:
+        input_on = 1;
+        if (layout) PUI::of_find_by_name_set_visible(layout, "panel_game", true);
+        return;
+    case DialogAction::leave_level:
+        if (g->player_profile) g->player_profile->of_lose_life();
+        if (g->win_streak) g->win_streak->of_fail();
+        return do_close(false);
+    case DialogAction::quit_from_pause:
+        if (g->player_profile) g->player_profile->of_lose_life();
+        if (g->win_streak) g->win_streak->of_fail();
+        g->hand_over = DialogSelectMagic::kFromPauseRetry;
+        return of_request_level(false);
+    case DialogAction::buy_magic_closed:
+        input_on = 1;
+        return of_refresh_panels();
+    case DialogAction::magic_bought:
+        return of_refresh_panels();
+    case DialogAction::show_rate:
+    case DialogAction::show_rate_2:
+        run_action(
+            act::sequence({act::delay(kRateWait), act::call([this] { of_show_rate_dialog(); })}));
+        return;
+    case DialogAction::level_done:
+        return of_request_level(g->stage_list && g->stage_list->of_can_open_next(g->current_level));
+    case DialogAction::rank_start_closed:
+    case DialogAction::snowman_closed:
+    case DialogAction::sevenday_closed:
+        return of_open_start_dialog();
     case kGiveUp:
         if (g->win_streak) g->win_streak->of_fail();
         run_action(act::sequence({act::delay(kGiveUpWait), act::call([this] {
@@ -329,12 +551,14 @@ void LayerGame::of_continue_level() {
         input_on = 1;
         board->locked = 0;
         if (panel_up) panel_up->of_refresh_moves_and_time();
+        if (panel_up) of_play_continue_movie(panel_up->label_moves);
     }
     if (g->time_total >= 1) {
         g->time_left = std::min(std::max(g->time_left, kContinueSeconds), g->time_total);
         input_on = 1;
         board->locked = 0;
         board->time_over = 0;
+        if (panel_up) of_play_continue_movie(panel_up->label_time);
     }
     board->do_finish_fail_goon();
     if (panel_down) panel_down->of_refresh();
@@ -350,13 +574,70 @@ void LayerGame::of_continue_level() {
     }
 }
 
+// The budget's label shows what the continue gave.
+void LayerGame::of_play_continue_movie(plat::Node* label) {
+    if (!label) return;
+    const plat::Size size = label->content_size();
+    PUI::of_create_movie_by_csb_once(label, kMovieContinue, 9, size.width / 2, size.height / 2,
+                                     g->ui_scale * kContinueMovieScale);
+}
+
+void LayerGame::of_refresh_panels() {
+    if (panel_down) panel_down->of_refresh();
+    if (panel_up) panel_up->of_refresh_moves_and_time();
+}
+
+void LayerGame::of_show_rate_dialog() {
+    DialogRate::make(this, 999, nullptr);
+}
+
+void LayerGame::of_request_level(bool next) {
+    if (closed) return;
+    next_requested = next;
+    do_close(true);
+}
+
 void LayerGame::do_close(bool restart) {
     if (closed) return;
     closed = true;
+    auto& input = plat::Stage::get().input();
+    if (touch_handler) input.remove_handler(touch_handler);
+    if (key_handler) input.remove_handler(key_handler);
+    touch_handler = nullptr;
+    key_handler = nullptr;
     stop_all_actions();
     if (g->competition) g->competition->level_points = 0;
+    if (finish_panel && finish_panel->root) finish_panel->root->set_visible(false);
+    const plat::RefPtr<LayerGame> keep(this);
+    if (restart) {
+        plat::post_to_engine_thread([keep] { keep->of_rebuild(); });
+        return;
+    }
+    g->of_play_loading_layer(this, 1);
+    // Kept off the layer's own steps, so the teardown never stops the call that runs it.
+    plat::Node* host = parent() ? parent() : this;
+    host->schedule_once(kMapKey, kMapWait, [keep](float) { keep->of_go_to_map(); });
+}
+
+// The old level is torn down before the manager reads the next one; a level that cannot start
+// leads to the map.
+void LayerGame::of_rebuild() {
     of_teardown();
-    if (restart) plat::Stage::get().replace_scene(createScene());
+    const int level = g->current_level;
+    if ((next_requested ? g->of_next() : g->of_retry()) == 1) {
+        plat::Stage::get().replace_scene(createScene());
+        return;
+    }
+    if (g->tracker)
+        g->tracker->of_track_error_event("level_start_failed:" + std::to_string(level) +
+                                         (next_requested ? ":next" : ":retry"));
+    of_go_to_map();
+}
+
+void LayerGame::of_go_to_map() {
+    of_teardown();
+    BrimoManager::of_remove_all_unsed_texture2d(this);
+    plat::Stage::get().replace_scene(LayerStageMap::createScene());
 }
 
 void LayerGame::update(float dt) {
@@ -379,6 +660,11 @@ bool LayerGame::can_pause() const {
 
 void LayerGame::do_pause() {
     calls.add("do_pause");
+    if (!can_pause()) return;
+    input_on = 0;
+    DialogPause::make(this, 10, this);
+    g->play_sound(kSoundClick);
+    g->pause_snapshot = g->moves_total >= 1 ? g->moves_left : g->time_left;
 }
 
 void LayerGame::of_open_booster_shop() {
@@ -403,4 +689,6 @@ void LayerGame::of_teardown() {
     panel_down = nullptr;
     delete board;
     board = nullptr;
+    layout = nullptr;
+    particles = nullptr;
 }

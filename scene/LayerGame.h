@@ -7,11 +7,15 @@
 #include "platform/runtime/Layer.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace plat {
+class KeyHandler;
 class ParticleBatch;
 class Scene;
+class TouchHandler;
 struct Touch;
 } // namespace plat
 
@@ -21,9 +25,10 @@ class PanelFinish;
 class PanelUp;
 
 // The scene layer on which one attempt at one level is played: it loads the level layout,
-// builds and owns the board, and steps the board every frame once the level has started.
-// Named "layer_game_current". Calls the board makes into the layer that have no work yet are
-// kept in `calls`.
+// builds and owns the board and its panels, opens the level's first dialog, runs the start
+// sequence, the clock and the pause, answers every dialog of the level and leaves it to a fresh
+// layer or to the level map. Named "layer_game_current". Calls into the layer that have no
+// work yet are kept in `calls`.
 class LayerGame : public plat::Layer, public DialogActionListener {
 public:
     static constexpr const char* kLayoutFile = "csb_tandrel/qvk_ui/layer_game.csb";
@@ -34,8 +39,19 @@ public:
     bool init() override;
     const char* type_name() const override { return "LayerGame"; }
 
-    // The level starts: "panel_game" shows, input is on, the clock and the per-frame update
-    // run.
+    // The first dialog of the level: the snowman, the competition start (not in "zh"), the
+    // seven-day login, the level-start dialog, or else the start at once.
+    void of_show_first_dialog();
+    // Once per layer: the level music, the chosen pre-level boosters on the board, the ready-go
+    // of a time level, then play 0.5 s later (the treasure boxes 1 s later while a winning
+    // streak runs), 3 s later still when the video start gift plays.
+    void of_run_start_sequence();
+    // The video start gift; true when it plays. Records its call.
+    bool of_play_ad_start_gift();
+    // The winning streak's treasure boxes; they start play 1 s later. Records its call.
+    void of_show_treasure_boxes();
+    // The level starts once: input on, the tracker's level start, the tutorial help, the
+    // clock, the streak's last start, the first clear and the per-frame update.
     void of_start();
     // The one-second clock: re-arms itself; while input is on a time level loses a second,
     // and at 0 input goes off and the board's time over runs; then, while input is still on,
@@ -69,10 +85,18 @@ public:
     void on_tap_continue();
     // The developer's test win: every goal reached, then a clear.
     void on_test_win();
-    // Dialog actions: 5 restart, 11 give up, 12 continue, 13 skip; a sender is closed first.
+    // Every dialog action of the level (scene/DialogAction.h); a sender is closed first. A
+    // closed layer answers nothing more.
     void doDialogAction(DialogPub* dialog, int action) override;
-    // Leaves the level: a restart builds a fresh layer in a new scene; else only tears down.
+    // The rate dialog, with no listener.
+    void of_show_rate_dialog();
+    // Leaves the level once. Input and every step of the layer stop at once; a restart then
+    // rebuilds on the next frame (teardown, the manager's retry or next level, a fresh layer;
+    // the map when that level cannot start), else the loading overlay shows and the map
+    // follows 1 s later. Neither runs inside the caller.
     void do_close(bool restart);
+    // Teardown, every remaining child and unused texture dropped, then the level map.
+    void of_go_to_map();
     // Removes every child with clean-up, stops actions and the update, then deletes the
     // finish panel, the upper panel, the lower panel and the board, in this order.
     void of_teardown();
@@ -82,6 +106,9 @@ public:
     static constexpr int kGiveUp = 11;
     static constexpr int kContinueLevel = 12;
     static constexpr int kSkipLevel = 13;
+    static constexpr const char* kFromMap = "LayerStageMap_open_LayerGame";
+    // The tag of the start sequence's timed steps.
+    static constexpr int kStartTag = 41;
 
     // Input.
     GridPos last_tap_cell{-100, -100};
@@ -115,6 +142,24 @@ private:
     // The finger on the board: a tap (a double tap on the same square within 0.28 s), one
     // drag past 0.1 cell, or the end of a touch that did not drag.
     void of_init_touch();
+    // The back key pauses while input is on; after the level it closes the finish video-box
+    // offer.
+    void of_init_keys();
+    void on_key_released(int code);
+    // Whether the level-start dialog opens at entry, from the hand-over text and the level.
+    void of_read_hand_over();
+    // The level-start dialog when it is to be shown, else the start at once.
+    void of_open_start_dialog();
+    // The chosen pre-level boosters that were spent, as the tools they put on the board.
+    std::vector<int> of_spend_start_boosters();
+    void of_place_start_tools(const std::vector<int>& tools);
+    // A timed step of the start, tagged `kStartTag`.
+    void of_run_start_step(float delay, std::function<void()> step);
+    void of_refresh_panels();
+    // Asks for a fresh layer of the retried or of the next level.
+    void of_request_level(bool next);
+    // The next-frame rebuild of a restart.
+    void of_rebuild();
     bool on_touch_began(const plat::Touch& touch);
     void on_touch_moved(const plat::Touch& touch);
     void on_touch_ended(const plat::Touch& touch);
@@ -124,6 +169,10 @@ private:
     void of_init_buttons();
     void of_arm_clock();
     void of_continue_level();
+    void of_play_continue_movie(plat::Node* label);
     void of_tap_continue_award();
+    plat::TouchHandler* touch_handler = nullptr; // the layer's, until the close
+    plat::KeyHandler* key_handler = nullptr;     // the layer's, until the close
     bool closed = false;
+    bool next_requested = false; // the restart moves on to the next level
 };

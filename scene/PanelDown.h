@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CallLog.h"
+#include "core/DestroyProbe.h"
 
 #include <array>
 #include <cstdint>
@@ -55,6 +56,7 @@ public:
     void of_play_role_think();
 
     LayerGame* layer_game = nullptr;
+    DestroyProbe destroy_probe{"PanelDown"};
     plat::Node* panel_node = nullptr;       // "node_panel_down"
     plat::Node* charge_container = nullptr; // "node_role_charge_container"
     plat::SkeletonNode* charge_spine = nullptr;

@@ -2,6 +2,7 @@
 
 #include "board/rules/GridPos.h"
 #include "core/CallLog.h"
+#include "core/DestroyProbe.h"
 
 #include <cstdint>
 #include <string>
@@ -74,6 +75,7 @@ public:
                           const std::vector<std::int64_t>& progress);
 
     LayerGame* layer_game = nullptr;
+    DestroyProbe destroy_probe{"PanelUp"};
     std::uint8_t bigstone_idle = 1;
     plat::Node* root = nullptr;             // "node_ui_gaming"
     plat::Node* target_container = nullptr; // the container for the shown goal count

@@ -11,9 +11,6 @@
 #include "platform/content/Audio.h"
 #include "platform/runtime/Actions.h"
 #include "platform/runtime/Node.h"
-#include "platform/runtime/RefPtr.h"
-#include "platform/runtime/Scene.h"
-#include "platform/runtime/Stage.h"
 #include "progress/DailyState.h"
 #include "progress/PlayerProfile.h"
 #include "scene/LayerGame.h"
@@ -200,11 +197,7 @@ void GameBoard::of_show_result_page() {
     g->hand_over = "from_fail_retry";
     delete layer->finish_panel;
     layer->finish_panel = nullptr;
-    // The restart tears the board down: it runs on the running scene, never inside a step of
-    // the board itself.
-    plat::Scene* scene = plat::Stage::get().running_scene();
-    if (!scene) return;
-    plat::RefPtr<LayerGame> keep(layer);
-    scene->run_action(act::sequence(
-        {act::delay(0), act::call([keep] { keep->doDialogAction(nullptr, kRetryAction); })}));
+    // The layer only records the restart here; it rebuilds on the next frame, outside the
+    // board.
+    layer->doDialogAction(nullptr, kRetryAction);
 }

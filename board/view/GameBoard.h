@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/rules/GridPos.h"
+#include "core/DestroyProbe.h"
 #include "core/PF.h"
 #include "platform/runtime/Geometry.h"
 
@@ -61,6 +62,7 @@ public:
 
     float update_delay = 0; // seconds; the next rebuild's delay of its removals and appearances
     LayerGame* layer_game = nullptr;
+    DestroyProbe destroy_probe{"GameBoard"};
     BoardEffects* effects = nullptr;        // owned
     plat::Node* board_node = nullptr;       // "panel_game": the runner of every delayed step
     double last_big_shake = 0;              // clock seconds of the last board shake

@@ -115,6 +115,11 @@ TEST_F(PFFiles, CheckedWriteAnswersWhetherTheNewContentIsInPlace) {
 }
 
 TEST_F(PFFiles, RefusesNamesThatLeaveTheWritableDirectory) {
+    // The writable directory sits inside the test's own, so a file escaping to its parent
+    // would land where only this test looks.
+    const std::string inner = dir.path() + "inner/";
+    std::filesystem::create_directory(inner);
+    plat::FileUtils::get().set_writable_dir(inner);
     const std::string refused[] = {
         "",      "/etc/passwd", "../x",      "a/../b",    "a\\b",
         "sub/x", "level/",      "level/a/b", "level/..x", std::string("a\0b", 3)};
@@ -123,8 +128,8 @@ TEST_F(PFFiles, RefusesNamesThatLeaveTheWritableDirectory) {
         PF::write_string(name, "data");
         EXPECT_EQ(PF::read_string(name), "") << name;
     }
-    EXPECT_FALSE(std::filesystem::exists(dir.path() + "../x"));
-    std::filesystem::create_directory(dir.path() + "level");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "x"));
+    std::filesystem::create_directory(inner + "level");
     PF::write_string("level/guanqia_001_0001.level", "L");
     EXPECT_EQ(PF::read_string("level/guanqia_001_0001.level"), "L");
     EXPECT_TRUE(PF::is_safe_name("level_new_order/a.level"));

@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(LayerGameTest, BuildsTheLayoutAndTheBoardAndStartsOnce) {
-    ASSERT_TRUE(start_pack_level(1));
+    // From level 5 on the level waits for its level-start dialog.
+    ASSERT_TRUE(start_pack_level(5));
     open_layer();
     EXPECT_EQ(layer->name(), "layer_game_current");
     EXPECT_EQ(layer->layout->name(), "panel_up_node_gaming");

@@ -4,6 +4,7 @@
 #include "board/view/PieceSprite.h"
 #include "level/LevelModelDump.h"
 #include "platform/runtime/Scene.h"
+#include "scene/PanelUp.h"
 
 #include <sstream>
 
@@ -47,6 +48,12 @@ std::string BoardViewTest::level_of_rows(const std::vector<std::string>& map_lin
 
 LayerGame* BoardViewTest::open_layer() {
     layer = LayerGame::create();
+    // The board's tests start play themselves: the steps the layer timed at its start are
+    // dropped, and so are the calls its start made.
+    while (layer->action_by_tag(LayerGame::kStartTag))
+        layer->stop_action_by_tag(LayerGame::kStartTag);
+    layer->calls.clear();
+    if (layer->panel_up) layer->panel_up->calls.clear();
     harness.scene()->add_child(layer);
     harness.step();
     return layer;

@@ -27,7 +27,8 @@ protected:
     // A 9-row board of `columns` squares per row line, every line the same.
     static std::string level_of_rows(const std::vector<std::string>& map_lines, int columns);
 
-    // Builds the level layer with its board in the harness's scene and steps once.
+    // Builds the level layer with its board in the harness's scene and steps once; play
+    // starts only when the test starts it (the layer's own timed start is dropped).
     LayerGame* open_layer();
     GameBoard& board() const { return *layer->board; }
     // The running level's model and the board's picture matrices as text grids, top row
