@@ -54,20 +54,24 @@ MatchRules::ScanState MatchRules::fill_scan_state(bool no_trigger) {
     ScanState state;
     state.no_trigger = no_trigger;
     state.auto_match = model->pub_auto_match;
-    damage_reachable_ = false;
+    bool damage_reachable = false;
+    // Row-major walks over the squares and the flags, into locals that no store can alias.
+    const CellGrid::Slot* slot = model->cells.data();
+    std::uint8_t* by_content = marks_by_content_.data();
     for (int row = 0; row < row_count; ++row) {
-        const CellGrid::Row& cells = model->cells[row];
         std::fill_n(model->created_specials[row].begin(), column_count, 0);
         std::fill_n(model->group_sizes[row].begin(), column_count, 0);
-        for (int col = 0; col < column_count; ++col) {
-            const BoardCell& cell = *cells[col];
-            scan_colors_.set(row, col, scan_color(cell));
-            marks_by_content_[row * column_count + col] = marks_by_content(cell);
+        int* colors = scan_colors_.row_data(row);
+        for (int col = 0; col < column_count; ++col, ++slot, ++by_content) {
+            const BoardCell& cell = **slot;
+            colors[col] = scan_color(cell);
+            *by_content = marks_by_content(cell);
             state.pending_trigger = state.pending_trigger || is_pending_trigger(cell);
             state.any_footcloth = state.any_footcloth || has_footcloth(cell);
-            damage_reachable_ = damage_reachable_ || takes_neighbour_damage(cell);
+            damage_reachable = damage_reachable || takes_neighbour_damage(cell);
         }
     }
+    damage_reachable_ = damage_reachable;
     if (state.any_footcloth) fill_footcloth_mask();
     scan_runs_.do_measure(scan_colors_);
     state.marks_measured = scan_runs_.is_exact();
