@@ -59,11 +59,13 @@ MatchRules::ScanState MatchRules::fill_scan_state(bool no_trigger) {
     const CellGrid::Slot* slot = model->cells.data();
     std::uint8_t* by_content = marks_by_content_.data();
     for (int row = 0; row < row_count; ++row) {
-        std::fill_n(model->created_specials[row].begin(), column_count, 0);
-        std::fill_n(model->group_sizes[row].begin(), column_count, 0);
+        int* created = model->created_specials[row].data();
+        int* groups = model->group_sizes[row].data();
         int* colors = scan_colors_.row_data(row);
         for (int col = 0; col < column_count; ++col, ++slot, ++by_content) {
             const BoardCell& cell = **slot;
+            created[col] = 0;
+            groups[col] = 0;
             colors[col] = scan_color(cell);
             *by_content = marks_by_content(cell);
             state.pending_trigger = state.pending_trigger || is_pending_trigger(cell);
