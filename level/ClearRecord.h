@@ -33,8 +33,11 @@ struct ClearRecord {
         hits.push_back(hit);
         if (cleared_type < 0) return;
         const std::size_t index = hits.size() - 1;
-        if (hit_types.size() <= index) hit_types.resize(index + 1, -1);
-        hit_types[index] = cleared_type;
+        if (hit_types.size() < index) hit_types.resize(index, -1);
+        if (hit_types.size() == index)
+            hit_types.push_back(cleared_type);
+        else
+            hit_types[index] = cleared_type;
     }
     bool of_has_hit(std::int32_t hit) const;
     // Lowers the effect delay toward the one of a hit travelling from source to target.
