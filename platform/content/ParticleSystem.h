@@ -21,6 +21,7 @@ public:
     static ParticleSystem* create(const std::string& plist_file) {
         return plat::create<ParticleSystem>(plist_file);
     }
+    using Node::init;
     bool init(const std::string& plist_file);
     const char* type_name() const override { return "ParticleSystem"; }
 

@@ -34,6 +34,7 @@ public:
                                 float scale = 1) {
         return create(SkeletonData::load(skeleton_file, atlas_file), scale);
     }
+    using Node::init;
     bool init(std::shared_ptr<const SkeletonData> data, float scale);
     const char* type_name() const override { return "SkeletonNode"; }
 
