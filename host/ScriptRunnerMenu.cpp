@@ -34,7 +34,7 @@ constexpr int kDialogZ = 999;
 constexpr int kStartDialogZ = 900;
 
 // Prints each report; a dialog that reports as its sender is closed, as the level layer does.
-class PrintingListener : public DialogActionListener {
+class PrintingListener final : public DialogActionListener {
 public:
     explicit PrintingListener(std::function<void(const std::string&)> print)
         : print(std::move(print)) {}

@@ -19,7 +19,7 @@ constexpr int kDialogZ = 100;
 // button (when named) closes it.
 class HostDialog : public DialogPub {
 public:
-    bool init(const std::string& file) {
+    bool init_with_layout(const std::string& file) {
         layout_file = file;
         return DialogPub::init();
     }
@@ -49,7 +49,7 @@ void ScriptRunner::do_ui(const Words& w) {
     plat::Scene* scene = plat::Stage::get().running_scene();
     if (!scene) return fail(what, "no running scene");
     if (w[0] == "dialog" && (w.size() == 2 || w.size() == 3)) {
-        auto* dialog = plat::create_via<HostDialog>(&HostDialog::init, w[1]);
+        auto* dialog = plat::create_via<HostDialog>(&HostDialog::init_with_layout, w[1]);
         if (!dialog) return fail(what, "the dialog did not initialise");
         scene->add_child(dialog, kDialogZ);
         if (w.size() == 3)

@@ -117,7 +117,7 @@ void print_grids(std::ostream& out, const LevelModel& m) {
                [](const BoardCell& s) { return s.haveobstacle == "0" ? "" : s.haveobstacle; });
     print_grid(out, "walls", g, walls_text);
     print_grid(out, "spawners, exits, portals, roads", g, flow_text);
-    print_grid(out, "under coverings (kinds)", m.shadow_cells, [&m](const BoardCell& s) {
+    print_grid(out, "under coverings (kinds)", m.shadow_cells, [](const BoardCell& s) {
         return s.kind == -1 && s.sub_kind == 0 ? "" : kind_text(s);
     });
 }

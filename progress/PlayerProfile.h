@@ -67,6 +67,10 @@ public:
     // Rewarded video; set by the manager when a video starts; not saved.
     VideoState video_state = VideoState::none;
     std::int64_t video_start_time = 0;
+    // One read of a dialog that waits for its video: playing stays playing (on the last read
+    // allowed it counts as ended without a reward); any other state is answered and set back
+    // to none.
+    VideoState of_take_video_state(bool last);
     // The shop's products, in the order of BuyPoint::of_make_all; not saved.
     std::vector<BuyPoint> buy_points = BuyPoint::of_make_all();
     float money_spent = 0;                         // sum of the prices of successful purchases

@@ -131,3 +131,11 @@ void PlayerProfile::of_buy_fail() {
 void PlayerProfile::of_save_buy_log(const std::string& sku) {
     EventTracker::of_raise_counter_file(sku);
 }
+
+VideoState PlayerProfile::of_take_video_state(bool last) {
+    if (video_state == VideoState::playing && !last) return VideoState::playing;
+    const VideoState state =
+        video_state == VideoState::playing ? VideoState::ended_without_reward : video_state;
+    video_state = VideoState::none;
+    return state;
+}

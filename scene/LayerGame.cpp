@@ -56,11 +56,8 @@ namespace {
 
 constexpr const char* kTapContinue = "button_tap_continue";
 constexpr const char* kTestWin = "button_test_win";
-constexpr const char* kSoundLogo = "qvk_sound/sound_win_complete.mp3";
 constexpr const char* kSoundCreate = "qvk_sound/sound_create.mp3";
 constexpr const char* kGoonBomb = "goon_bomb";
-constexpr float kPulseScale = 1.2f;
-constexpr float kPulseTime = 0.3f;
 constexpr float kGiveUpWait = 0.1f;
 constexpr float kClockTick = 1.0f;
 constexpr std::int64_t kTimeOutSecond = 10;
@@ -82,7 +79,6 @@ constexpr float kPlayWait = 0.5f;     // from the start action to play
 constexpr float kTreasureWait = 1.0f; // from the start action to the treasure boxes
 constexpr float kGiftWait = 3.0f;     // more while the video start gift plays
 constexpr float kRoleHappyWait = 1.0f;
-constexpr float kTreasureToPlay = 1.0f;
 constexpr float kRateWait = 0.2f;
 constexpr float kMapWait = 1.0f;
 constexpr const char* kMapKey = "layer_game_to_map";
@@ -278,24 +274,10 @@ void LayerGame::of_place_start_tools(const std::vector<int>& tools) {
     for (std::size_t i = 0; i < cells.size() && i < tools.size(); ++i) {
         const GridPos& p = cells[i];
         BoardCell& cell = *model->cells[p.row][p.col];
-        cell.tool = tools[i];
-        if (tools[i] == BoardCell::SPECIAL_SAME || tools[i] == BoardCell::SPECIAL_WHEEL)
-            cell.kind = BoardCell::KIND_SPECIAL;
-        if (tools[i] == BoardCell::SPECIAL_BOMB) cell.bomb_state = 1;
+        of_set_start_tool(cell, tools[i]);
         if (cell.kind < 0) cell.kind = model->of_get_rand_symbol(p.row, p.col);
-        board->of_init_symbol_single(p.row, p.col);
-        if (board->effects) board->effects->of_play_movie_tool_create(p.row, p.col);
+        of_show_start_tool(p);
     }
-}
-
-bool LayerGame::of_play_ad_start_gift() {
-    calls.add("of_play_ad_start_gift");
-    return false;
-}
-
-void LayerGame::of_show_treasure_boxes() {
-    calls.add("of_show_treasure_boxes");
-    run_action(act::sequence({act::delay(kTreasureToPlay), act::call([this] { of_start(); })}));
 }
 
 void LayerGame::of_start() {
@@ -403,40 +385,6 @@ void LayerGame::on_touch_ended(const plat::Touch& touch) {
     if (!drag_pending || !board) return;
     drag_pending = 0;
     board->do_touch_apptype_1(touch, true, false);
-}
-
-void LayerGame::of_show_praise_word() {
-    calls.add("of_show_praise_word");
-}
-
-void LayerGame::of_show_no_more_moves() {
-    calls.add("of_show_no_more_moves");
-}
-
-void LayerGame::of_show_out_of_time() {
-    calls.add("of_show_out_of_time");
-}
-
-void LayerGame::of_show_no_more_match() {
-    calls.add("of_show_no_more_match");
-}
-
-void LayerGame::of_show_timer_bomb_word() {}
-
-void LayerGame::of_show_shuffling() {
-    calls.add("of_show_shuffling");
-}
-
-void LayerGame::of_show_level_complete_logo() {
-    calls.add("of_show_level_complete_logo");
-    g->play_sound(kSoundLogo);
-    if (g->moves_left < 0 || !layout) return;
-    plat::Node* tap = layout->find(kTapContinue);
-    if (!tap) return;
-    tap->set_visible(true);
-    const float s = tap->scale_x();
-    tap->run_action(act::repeat_forever(
-        act::sequence({act::scale_to(kPulseTime, kPulseScale * s), act::scale_to(kPulseTime, s)})));
 }
 
 void LayerGame::on_tap_continue() {
@@ -607,7 +555,8 @@ void LayerGame::do_close(bool restart) {
     key_handler = nullptr;
     stop_all_actions();
     if (g->competition) g->competition->level_points = 0;
-    if (finish_panel && finish_panel->root) finish_panel->root->set_visible(false);
+    if (finish_panel && finish_panel->current_dialog)
+        finish_panel->current_dialog->set_visible(false);
     const plat::RefPtr<LayerGame> keep(this);
     if (restart) {
         plat::post_to_engine_thread([keep] { keep->of_rebuild(); });

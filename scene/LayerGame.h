@@ -19,6 +19,7 @@ class TouchHandler;
 struct Touch;
 } // namespace plat
 
+class BoardCell;
 class GameBoard;
 class PanelDown;
 class PanelFinish;
@@ -46,10 +47,6 @@ public:
     // of a time level, then play 0.5 s later (the treasure boxes 1 s later while a winning
     // streak runs), 3 s later still when the video start gift plays.
     void of_run_start_sequence();
-    // The video start gift; true when it plays. Records its call.
-    bool of_play_ad_start_gift();
-    // The winning streak's treasure boxes; they start play 1 s later. Records its call.
-    void of_show_treasure_boxes();
     // The level starts once: input on, the tracker's level start, the tutorial help, the
     // clock, the streak's last start, the first clear and the per-frame update.
     void of_start();
@@ -79,8 +76,30 @@ public:
     void of_show_no_more_match();
     void of_show_timer_bomb_word();
     void of_show_shuffling();
-    // The level-complete logo with its sound; shows the tap-to-continue button, pulsing.
+    // The level-complete logo with its sound and skeleton; shows the tap-to-continue button,
+    // pulsing.
     void of_show_level_complete_logo();
+    // Start gifts (LayerGameGifts.cpp). The video start gift: one special flies from a gift box
+    // to a free square; true when it plays (the start sequence then waits 3 s longer).
+    bool of_play_ad_start_gift();
+    // The gift box's opening effect, 1.5 s into the gift.
+    void of_play_gift_box_open();
+    // The winning streak's treasure box of the current tier; its rewards 3 s later.
+    void of_show_treasure_boxes();
+    // Puts the tier's specials on the board; play starts 1 s later whatever was placed.
+    void of_apply_treasure_rewards();
+    // The tools of a winning-streak tier, in order (1 row, 2 column, 4 bomb, 5 colour bomb; a
+    // line is a row or a column from the rules' stream), and its tracker entry.
+    struct TreasureTools {
+        std::vector<int> tools;
+        std::vector<const char*> pictures;
+        std::string entry;
+    };
+    static TreasureTools of_treasure_tools(int tier);
+    // The video gift's tool from its two draws: a bomb when l % 4 == 0, else a row special for
+    // an odd h and a column special for an even one.
+    static int of_gift_tool(int h, int l);
+
     // The tap-to-continue button: stops the success bonus and ends the level.
     void on_tap_continue();
     // The developer's test win: every goal reached, then a clear.
@@ -167,6 +186,16 @@ private:
     bool is_forced_booster_ready();
     void of_place_panels();
     void of_init_buttons();
+    // A word movie once on the layer with its sound (LayerGameWords.cpp): the layout at the
+    // screen's centre line at that height, or a word of the word folder at 0.6 of the height.
+    plat::Node* of_play_word(const std::string& layout, const std::string& sound, float y);
+    void of_play_word(const char* layout, const char* sound);
+    // A square that gets a special before play: its tool, and the bomb state or the
+    // colourless kind; the caller colours a square without a kind.
+    static void of_set_start_tool(BoardCell& cell, int tool);
+    static void of_set_gift_tool(BoardCell& cell, int tool);
+    // The square's new look and the special-created movie.
+    void of_show_start_tool(GridPos cell);
     void of_arm_clock();
     void of_continue_level();
     void of_play_continue_movie(plat::Node* label);

@@ -14,7 +14,6 @@ class Node;
 class Sprite;
 } // namespace plat
 
-class GridPos;
 class LayerGame;
 
 // The upper panel of the level scene: level number, moves or time, the goal slots with their

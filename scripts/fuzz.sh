@@ -6,6 +6,7 @@
 # corpus in build/fuzz-corpus/TARGET and its crash inputs in build/fuzz-crashes/TARGET; seeds
 # come from fuzz/seeds/TARGET and the bundled assets of its kind, tokens from fuzz/dict/.
 # FUZZ_PARALLEL=N runs N targets at a time (default 1); FUZZ_JOBS sets the build's jobs (4).
+# FUZZ_TIMEOUT=S sets the seconds one input may take before it counts as a hang (10).
 # Exits non-zero when any target found a crash, hang or sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,7 +54,7 @@ run_one() {
     for dir in $(asset_seeds "$target"); do seeds+=("$dir"); done
     local status=0
     M3_FUZZ_TARGET=$target timeout -k 10 $((seconds + 120)) "$program" \
-        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
+        -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-10}" -rss_limit_mb=2048 -max_len=16384 \
         -dict="fuzz/dict/$target.dict" -artifact_prefix="$crashes/" -print_final_stats=1 \
         "$corpus" "${seeds[@]}" >"$log" 2>&1 || status=$?
     local runs cov ft found

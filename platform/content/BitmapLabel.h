@@ -13,6 +13,7 @@ public:
     static BitmapLabel* create(const std::string& text, const std::string& font_file) {
         return plat::create<BitmapLabel>(text, font_file);
     }
+    using Node::init;
     bool init(const std::string& text, const std::string& font_file);
     const char* type_name() const override { return "BitmapLabel"; }
 

@@ -13,6 +13,7 @@ public:
     static BitmapText* create(const std::string& text = "", const std::string& font_file = "") {
         return plat::create<BitmapText>(text, font_file);
     }
+    using Widget::init;
     bool init(const std::string& text, const std::string& font_file) {
         text_ = text;
         font_ = font_file;

@@ -12,6 +12,7 @@ public:
     static ClippingNode* create(Node* stencil = nullptr) {
         return plat::create<ClippingNode>(stencil);
     }
+    using Node::init;
     bool init(Node* stencil) {
         stencil_ = stencil;
         return true;

@@ -13,6 +13,7 @@ public:
                          float font_size = 24) {
         return plat::create<Label>(text, font, font_size);
     }
+    using Node::init;
     bool init(const std::string& text, const std::string& font, float font_size);
     const char* type_name() const override { return "Label"; }
 

@@ -10,6 +10,7 @@ public:
     enum class Direction { left_to_right, right_to_left };
 
     static LoadingBar* create(float percent = 0) { return plat::create<LoadingBar>(percent); }
+    using Widget::init;
     bool init(float percent) {
         set_percent(percent);
         return Widget::init();

@@ -14,6 +14,7 @@ public:
                                 const std::string& texture_file) {
         return plat::create<MotionStreak>(fade, min_segment, width, color, texture_file);
     }
+    using Node::init;
     bool init(float fade, float min_segment, float width, Color3B color,
               const std::string& texture_file);
     const char* type_name() const override { return "MotionStreak"; }

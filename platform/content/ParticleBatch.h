@@ -15,6 +15,7 @@ public:
     static ParticleBatch* create(const std::string& texture_file, int capacity) {
         return plat::create<ParticleBatch>(texture_file, capacity);
     }
+    using Node::init;
     bool init(const std::string& texture_file, int capacity);
     const char* type_name() const override { return "ParticleBatch"; }
 

@@ -13,6 +13,7 @@ public:
                         float font_size = 24) {
         return plat::create<Text>(text, font, font_size);
     }
+    using Widget::init;
     bool init(const std::string& text, const std::string& font, float font_size) {
         text_ = text;
         font_ = font;

@@ -219,8 +219,9 @@ TEST_F(LevelFlowTest, PlayStartsHalfASecondAfterTheStartActionOrAfterTheTreasure
         const double asked = harness.now();
         EXPECT_TRUE(harness.shown("panel_game"));
         EXPECT_EQ(layer->calls.calls_of("of_play_ad_start_gift").size(), 1u);
-        ASSERT_TRUE(harness.advance_until([this] { return layer->started == 1; }, 3));
-        EXPECT_NEAR(harness.now() - asked, tier ? 2.0 : 0.5, kFrame);
+        ASSERT_TRUE(harness.advance_until([this] { return layer->started == 1; }, 6));
+        // The treasure box at 1 s, its rewards 3 s later and play 1 s after them.
+        EXPECT_NEAR(harness.now() - asked, tier ? 5.0 : 0.5, kFrame);
         EXPECT_EQ(layer->calls.calls_of("of_show_treasure_boxes").size(), tier ? 1u : 0u);
         EXPECT_EQ(layer->input_on, 1);
         EXPECT_EQ(g->win_streak->last_started_level, 5);
