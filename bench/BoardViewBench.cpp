@@ -1,34 +1,12 @@
-#include "bench/PackGame.h"
+#include "bench/LargestBoard.h"
 #include "board/view/GameBoard.h"
-#include "core/BrimoManager.h"
-#include "platform/runtime/Scene.h"
-#include "platform/testkit/Harness.h"
 #include "scene/LayerGame.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// The largest board of the pack (level 14, 10 x 10) on the preloaded pictures, in a running
-// scene; each frame's release pool is drained by a step.
-class LargestBoard {
-public:
-    LargestBoard() {
-        g->of_preload_sheets();
-        g->of_preload_skeletons();
-        g->of_start(13);
-    }
-    LayerGame* open() {
-        LayerGame* layer = LayerGame::create();
-        harness_.scene()->add_child(layer);
-        return layer;
-    }
-    void step() { harness_.step(); }
-
-private:
-    plat::testkit::Harness harness_;
-    bench::PackGame game_;
-};
+using bench::LargestBoard;
 
 // The level layer with its board: layout, layers, mask, map and every square's pictures, then
 // the teardown.
@@ -37,8 +15,7 @@ void BM_BoardBuildLargest(benchmark::State& state) {
     for (auto _ : state) {
         LayerGame* layer = board.open();
         benchmark::DoNotOptimize(layer->board);
-        layer->of_teardown();
-        layer->remove_from_parent();
+        LargestBoard::close(layer);
         board.step();
     }
 }

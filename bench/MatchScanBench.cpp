@@ -1,4 +1,5 @@
 #include "bench/AllocCount.h"
+#include "bench/CpuTime.h"
 #include "board/rules/MatchRules.h"
 #include "core/RandomSource.h"
 #include "level/LevelModel.h"
@@ -8,13 +9,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <ctime>
 #include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace {
+
+using bench::cpu_nanos;
 
 constexpr int kBoardsPerSet = 100;
 
@@ -172,14 +174,6 @@ void BM_HintSearch(benchmark::State& state, BoardSet set, int size) {
     run_over_boards(state, [&](int i) { return hint_search(*boards.models[i]); });
 }
 
-// The thread's CPU time in nanoseconds: on a shared machine it leaves out the time other
-// programs hold the core.
-std::int64_t cpu_nanos() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
 // The full scan and the hint search against the baseline on the same boards in one run: each
 // iteration times one pass of each over the whole set, in CPU time.
 void BM_ScanRatio(benchmark::State& state, BoardSet set, int size) {
@@ -241,5 +235,78 @@ void BM_MatchScan12x12DenseWithSpecials(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MatchScan12x12DenseWithSpecials);
+
+// The swap-square list as a level leaves it after `moves` moves: each a square and its right or
+// upper neighbour, seeded.
+std::vector<GridPos> swap_history(int size, int moves) {
+    RandomSource::seed(7);
+    std::vector<GridPos> cells;
+    for (int i = 0; i < moves; ++i) {
+        const GridPos a(RandomSource::next_below(size - 1), RandomSource::next_below(size - 1));
+        const bool up = RandomSource::next_below(2) == 1;
+        cells.push_back(a);
+        cells.emplace_back(a.row + (up ? 1 : 0), a.col + (up ? 0 : 1));
+    }
+    return cells;
+}
+
+// The mixed 9x9 boards, or the one dense 12x12 board with specials.
+std::vector<LevelModel*> swap_scan_models(bool dense) {
+    static const std::unique_ptr<LevelModel> dense_model = dense_board();
+    if (dense) return {dense_model.get()};
+    std::vector<LevelModel*> models;
+    for (const auto& model : board_set(SET_MIXED, 9).models)
+        models.push_back(model.get());
+    return models;
+}
+
+void give_swap_cells(const std::vector<LevelModel*>& models, int moves) {
+    const std::vector<GridPos> cells = swap_history(models.front()->row_count, moves);
+    for (LevelModel* model : models)
+        model->match_rules->swap_cells = cells;
+}
+
+// The full scan with the swap-square list of a level after 0 to 100 moves: every special the
+// scan places walks the list back from its latest entry.
+void BM_ScanSwapCells(benchmark::State& state, bool dense) {
+    const std::vector<LevelModel*> models = swap_scan_models(dense);
+    const int moves = static_cast<int>(state.range(0));
+    give_swap_cells(models, moves);
+    std::size_t index = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(full_scan(*models[index]));
+        index = index + 1 == models.size() ? 0 : index + 1;
+    }
+    give_swap_cells(models, 0);
+    state.counters["swap_cells"] = 2 * moves;
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK_CAPTURE(BM_ScanSwapCells, mixed_9x9, false)->Arg(0)->Arg(10)->Arg(50)->Arg(100);
+BENCHMARK_CAPTURE(BM_ScanSwapCells, dense_12x12, true)->Arg(0)->Arg(10)->Arg(50)->Arg(100);
+
+// In one run, in CPU time: the scan with a 100-move level's list against the scan with an empty
+// one, over the same boards.
+void BM_ScanSwapCellsRatio(benchmark::State& state, bool dense) {
+    constexpr int kPasses = 20;
+    const std::vector<LevelModel*> models = swap_scan_models(dense);
+    std::int64_t empty = 0, full = 0;
+    const auto timed = [&](std::int64_t& total, int moves) {
+        give_swap_cells(models, moves);
+        const std::int64_t start = cpu_nanos();
+        for (int pass = 0; pass < kPasses; ++pass)
+            for (LevelModel* model : models)
+                benchmark::DoNotOptimize(full_scan(*model));
+        total += cpu_nanos() - start;
+    };
+    for (auto _ : state) {
+        timed(empty, 0);
+        timed(full, 100);
+    }
+    give_swap_cells(models, 0);
+    state.counters["100_moves_per_empty"] =
+        static_cast<double>(full) / static_cast<double>(std::max<std::int64_t>(empty, 1));
+}
+BENCHMARK_CAPTURE(BM_ScanSwapCellsRatio, mixed_9x9, false);
+BENCHMARK_CAPTURE(BM_ScanSwapCellsRatio, dense_12x12, true);
 
 } // namespace

@@ -36,7 +36,13 @@ int RandomSource::below(int draw, int n) {
     return r < 0 ? r + n : r;
 }
 
+unsigned long long& RandomSource::draw_count() {
+    static unsigned long long count = 0;
+    return count;
+}
+
 int RandomSource::next() {
+    ++draw_count();
     int value = 0;
     return take(scripted(), value) ? value : std::rand();
 }

@@ -22,6 +22,9 @@ public:
     static void script(const std::vector<int>& values);
     static void clear_script();
     static bool is_scripted() { return !scripted().empty(); }
+    // How many draws next() has given since the start (scripted ones included), for counting
+    // the draws of a move.
+    static unsigned long long draws() { return draw_count(); }
 
     // ----- The effects' stream.
     // A non-negative draw in the range of rand(); a scripted value first when queued.
@@ -40,6 +43,7 @@ public:
 private:
     static std::deque<int>& scripted();
     static std::deque<int>& effects_scripted();
+    static unsigned long long& draw_count();
     // The first queued value, removed; false when the queue is empty.
     static bool take(std::deque<int>& queue, int& value);
     static int below(int draw, int n);

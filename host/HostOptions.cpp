@@ -49,6 +49,13 @@ const std::map<std::string, Setter>& setters() {
              return true;
          }},
         {"--seed", [](HostOptions& o, const std::string& v) { return to_number(v, o.seed); }},
+        {"--effects-seed",
+         [](HostOptions& o, const std::string& v) {
+             unsigned seed = 0;
+             if (!to_number(v, seed)) return false;
+             o.effects_seed = seed;
+             return true;
+         }},
         {"--script",
          [](HostOptions& o, const std::string& v) {
              o.script_path = v;
@@ -96,9 +103,10 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
 
 const char* HostOptions::usage() {
     return "usage: m3_host [--assets DIR]... [--writable DIR] [--size WxH] [--epoch SECONDS]\n"
-           "               [--seed N] [--script FILE|-] [-e LINE]... [--demo]\n"
-           "Runs the game (with --demo the platform's demo scene) headless at 1/60 s per frame and "
-           "plays a script of commands (one per\n"
+           "               [--seed N] [--effects-seed N] [--script FILE|-] [-e LINE]...\n"
+           "               [--demo]\n"
+           "Runs the game (with --demo the platform's demo scene) headless at 1/60 s per frame\n"
+           "and plays a script of commands (one per\n"
            "line; see host/README.md). Without a script it runs for 3 s and prints the scene.\n"
            "Ends with \"N passed, N failed\" and exits non-zero when an expectation failed.\n";
 }

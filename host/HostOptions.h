@@ -17,9 +17,10 @@ struct HostOptions {
     int width = 1080;
     int height = 1920;
     std::optional<double> epoch; // wall-clock seconds at start; the platform's default if unset
-    unsigned seed = 1;
-    std::string script_path;        // "-" reads the script from standard input
-    std::vector<std::string> lines; // script lines given with -e, run after the script file
+    unsigned seed = 1;           // the rules' stream
+    std::optional<unsigned> effects_seed; // the effects' stream; `seed` when unset
+    std::string script_path;              // "-" reads the script from standard input
+    std::vector<std::string> lines;       // script lines given with -e, run after the script file
     bool help = false;
     bool demo = false; // the platform's demo scene instead of the game
 

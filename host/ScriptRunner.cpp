@@ -53,7 +53,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
          "game init|start LEVEL|board|hint|layer|sprites|calls|panels|plan R1 C1 R2 C2|clear "
          "CLASS|effect KIND ROW COL|swap R C up|down|left|right|tap R C|booster NAME|answer "
          "CODE|win|idle [SECONDS]|status|daily|tasks|streak [start|fail|pass LEVEL]|profile|buy "
-         "ROW|use-magic NAME"},
+         "ROW|use-magic NAME|seed RULES [EFFECTS]|bot first|random|hint "
+         "[MOVES]|hash|trace|gift|live|leave"},
         {"track", 1, kAny, &ScriptRunner::do_track, "track EVENT [ARG...]"},
         {"ad", 2, 2, &ScriptRunner::do_ad, "ad video-can|video-play|inter PLACEMENT"},
         {"ui", 1, 3, &ScriptRunner::do_ui,

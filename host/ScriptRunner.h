@@ -22,6 +22,8 @@ class LayerGame;
 
 namespace host {
 
+class LevelSimulator;
+
 // Plays host script lines against the running platform: time, input, Java answers and
 // messages, expectations and dumps. Every line it runs is printed with the clock time since
 // the start; expectations are tallied, and a line that cannot be run (unknown command, wrong
@@ -39,6 +41,11 @@ public:
     void run_line(const std::string& line, int number);
     // Launches when no line has, then prints the tally line.
     void finish();
+
+    // The seeds `game init` seeds the game's two random streams with again, after the
+    // manager's start-up has seeded them from the clock (the host's --seed and
+    // --effects-seed; 1 and 1 unless set).
+    void set_seeds(unsigned rules, unsigned effects);
 
     int passed() const { return passed_; }
     int failed() const { return failed_; }
@@ -95,6 +102,11 @@ private:
     // "game swap", "game tap" and "game booster": a finger on the level layer, a booster
     // chosen as the lower panel's button does (ScriptRunnerTouch.cpp).
     void do_game_touch(const Words& w, LayerGame& layer);
+    // "game seed", "game bot", "game hash", "game trace", "game gift" and "expect hash"
+    // (ScriptRunnerSim.cpp).
+    void do_game_sim(const Words& w);
+    void expect_hash(const Words& args);
+    LevelSimulator& simulator();
     // "game answer CODE" and "game win" (ScriptRunnerFinish.cpp).
     void do_game_finish(const Words& w, LayerGame& layer);
     // The turn state's fields by name, in the order "game status" prints them.
@@ -122,6 +134,10 @@ private:
     int failed_ = 0;
     // Hears the menus' dialogs opened by "menu" lines; made by the first of them.
     std::shared_ptr<DialogActionListener> menu_listener_;
+    unsigned rules_seed_ = 1;
+    unsigned effects_seed_ = 1;
+    // Plays the running level for the simulation lines; made by the first of them.
+    std::shared_ptr<LevelSimulator> simulator_;
 };
 
 } // namespace host

@@ -115,6 +115,7 @@ void ScriptRunner::do_expect(const Words& w) {
         return expect(ok, what, music_text());
     }
     if (kind == "status" && args.size() == 2) return expect_status(args[0], args[1]);
+    if (kind == "hash" && (args.size() == 1 || args.size() == 2)) return expect_hash(args);
     if ((kind == "call" || kind == "no-call") && args.size() == 1)
         return expect_layer_call(args[0], kind == "call");
     if (kind == "no-file" && args.size() == 1) {
@@ -126,7 +127,7 @@ void ScriptRunner::do_expect(const Words& w) {
                "java-has METHOD TEXT | no-java-has METHOD TEXT | "
                "sound PATH | no-sound PATH | music PATH | no-music | file NAME TEXT | "
                "file-has NAME TEXT | no-file NAME | status FIELD VALUE | call NAME | "
-               "no-call NAME");
+               "no-call NAME | hash HEX [MOVE]");
 }
 
 void ScriptRunner::do_dump(const Words& w) {

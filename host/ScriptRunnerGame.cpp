@@ -7,6 +7,7 @@
 #include "board/view/GameBoardDump.h"
 #include "core/BrimoManager.h"
 #include "core/CallLog.h"
+#include "host/LevelSimulator.h"
 #include "host/ScriptArgs.h"
 #include "host/ScriptRunner.h"
 #include "level/BoardCell.h"
@@ -89,6 +90,8 @@ void ScriptRunner::do_game(const Words& w) {
     const std::string& what = w[0];
     if (what == "init" && w.size() == 1) {
         g->of_init();
+        // The manager seeds from the clock; the run's own seeds hold from here.
+        LevelSimulator::seed_streams(rules_seed_, effects_seed_);
         // What the home page's preloader loads before any board exists.
         g->of_preload_sheets();
         g->of_preload_skeletons();
@@ -107,6 +110,9 @@ void ScriptRunner::do_game(const Words& w) {
     if (what == "daily" || what == "tasks" || what == "streak" || what == "profile" ||
         what == "buy" || what == "use-magic")
         return do_game_progress(w);
+    if (what == "seed" || what == "bot" || what == "hash" || what == "trace" || what == "gift" ||
+        what == "live" || what == "leave")
+        return do_game_sim(w);
     if (!g->level_model) return fail("game " + what, "no level started");
     if (what == "board" && w.size() == 1) {
         say("game board");
@@ -224,8 +230,7 @@ void ScriptRunner::do_game_panels(const LayerGame& layer) {
 }
 
 LayerGame* ScriptRunner::running_layer() {
-    plat::Scene* scene = plat::Stage::get().running_scene();
-    return scene ? dynamic_cast<LayerGame*>(scene->find("layer_game_current")) : nullptr;
+    return LevelSimulator::running_layer();
 }
 
 void ScriptRunner::write_game_board() {

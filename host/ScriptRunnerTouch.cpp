@@ -2,27 +2,17 @@
 // finger would, so they reach the board only through the level layer's touch handler.
 #include "board/view/GameBoard.h"
 #include "core/BrimoManager.h"
+#include "host/LevelSimulator.h"
 #include "host/ScriptArgs.h"
 #include "host/ScriptRunner.h"
 #include "level/LevelModel.h"
 #include "platform/content/Sprite.h"
-#include "platform/runtime/InputDispatcher.h"
-#include "platform/runtime/Stage.h"
 #include "scene/LayerGame.h"
 
 #include <optional>
 
 namespace host {
 namespace {
-
-constexpr float kSwipeCells = 0.5f;
-
-// The square's centre in world points, moved by (dx, dy) cells.
-plat::Vec2 world_point(const GameBoard& board, GridPos at, float dx, float dy) {
-    const plat::Vec2 c = board.of_cell_center(at.row, at.col);
-    return board.piece_layer->convert_to_world_space(
-        {c.x + dx * board.cell_size[0], c.y + dy * board.cell_size[1]});
-}
 
 std::optional<plat::Vec2> direction(const std::string& word) {
     if (word == "up") return plat::Vec2{0, 1};
@@ -48,12 +38,7 @@ void ScriptRunner::do_game_touch(const Words& w, LayerGame& layer) {
     if (!board.piece_layer) return fail(line, "a board without squares");
     const std::optional<plat::Vec2> way = swap ? direction(w[3]) : plat::Vec2{0, 0};
     if (!way) return fail(line, "a direction up, down, left or right");
-    const GridPos at(*row, *col);
-    plat::InputDispatcher& input = plat::Stage::get().input();
-    input.touch_began(0, world_point(board, at, 0, 0));
-    const plat::Vec2 end = world_point(board, at, way->x * kSwipeCells, way->y * kSwipeCells);
-    if (swap) input.touch_moved(0, end);
-    input.touch_ended(0, end);
+    LevelSimulator::touch_square(board, GridPos(*row, *col), way->x, way->y, swap);
     say(line + " " + w[1] + " " + w[2] + (swap ? " " + w[3] : ""));
 }
 

@@ -1,10 +1,10 @@
 // The headless host: runs the app on the platform layer with the scripted Java side and plays
 // a script of commands against it (see host/README.md).
 #include "core/GameApp.h"
-#include "core/RandomSource.h"
 #include "host/DemoApp.h"
 #include "host/GameLaunch.h"
 #include "host/HostOptions.h"
+#include "host/LevelSimulator.h"
 #include "host/ScriptRunner.h"
 #include "platform/runtime/FileUtils.h"
 #include "platform/runtime/Log.h"
@@ -28,11 +28,12 @@ void set_up(plat::testkit::Harness& harness, const host::HostOptions& options) {
         files.set_writable_dir(options.writable_dir);
     }
     if (options.epoch) harness.set_epoch(*options.epoch);
-    RandomSource::seed(options.seed);
+    host::LevelSimulator::seed_streams(options.seed, options.effects_seed.value_or(options.seed));
     plat::Log::get().set_echo(true);
     std::cout << "m3_host: size " << options.width << "x" << options.height << ", writable "
               << files.writable_dir() << ", epoch " << std::fixed << harness.now()
-              << std::defaultfloat << ", seed " << options.seed << '\n';
+              << std::defaultfloat << ", seed " << options.seed << ", effects seed "
+              << options.effects_seed.value_or(options.seed) << '\n';
 }
 
 // The app's launch: the demo's, or the game's through its start hook.
@@ -45,7 +46,9 @@ std::function<void()> launcher(const host::HostOptions& options,
             // The first scene runs at once, so that a script sees it before its first frame.
             plat::Stage::get().apply_pending_scene();
         };
-    return [seed = options.seed] { host::GameLaunch::of_launch(seed); };
+    return [rules = options.seed, effects = options.effects_seed.value_or(options.seed)] {
+        host::GameLaunch::of_launch(rules, effects);
+    };
 }
 
 } // namespace
@@ -67,7 +70,9 @@ int main(int argc, char** argv) {
         {static_cast<float>(options->width), static_cast<float>(options->height)});
     set_up(harness, *options);
     std::unique_ptr<host::DemoApp> demo;
+    const unsigned effects_seed = options->effects_seed.value_or(options->seed);
     host::ScriptRunner runner(harness, std::cout, launcher(*options, demo));
+    runner.set_seeds(options->seed, effects_seed);
     std::istringstream script(*text);
     runner.run(script);
     runner.finish();

@@ -29,7 +29,11 @@ constexpr float kSlowClearPause = 0.6f;
 
 void GameBoard::do_clear(int swap_class) {
     const bool continuing = std::exchange(clear_continuing, false);
-    if ((layer_game && layer_game->bonus_skipped) || same_pending > 0) return;
+    if ((layer_game && layer_game->bonus_skipped) || same_pending > 0) {
+        // A chain whose next round is dropped here ends: the fall must not wait for it.
+        if (continuing && clear_chains > 0) --clear_chains;
+        return;
+    }
     LevelModel* model = g->level_model;
     LevelTargets* targets = g->level_targets;
     if (!model || !targets || !is_built()) return;

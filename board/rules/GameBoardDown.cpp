@@ -145,15 +145,15 @@ void GameBoard::update_downing_step2(float dt) {
     LevelModel& model = *g->level_model;
     // The falling pieces as they stand before the scan: a piece that moves into a later column
     // is not met again in this frame.
-    std::vector<std::pair<GridPos, PieceSprite*>> in_air;
+    in_air_.clear();
     for (int col = 0; col < model.column_count; ++col)
         for (int row = 0; row < model.row_count; ++row)
             if (PieceSprite* piece = piece_sprites[row][col]; piece && piece->downing)
-                in_air.emplace_back(GridPos(row, col), piece);
+                in_air_.emplace_back(GridPos(row, col), piece);
     int ended = 0;
-    for (const auto& [at, piece] : in_air)
+    for (const auto& [at, piece] : in_air_)
         of_down_step_piece(at, piece, dt, ended);
-    const int moved = static_cast<int>(in_air.size());
+    const int moved = static_cast<int>(in_air_.size());
     const bool all_ended = moved > 0 && moved == ended;
     if ((all_ended || (moved == 0 && falling)) && is_down_ended()) {
         falling = 0;

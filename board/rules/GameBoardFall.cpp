@@ -3,7 +3,7 @@
 #include "core/RandomSource.h"
 #include "level/LevelModel.h"
 
-#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -44,16 +44,20 @@ GridPos GameBoard::dd_find_pos_to(int row, int col) const {
         if (is_open_target(model->of_get_cell(exit.row, exit.col))) return exit;
     if (row < 1) return {};
 
-    std::vector<GridPos> candidates;
+    // At most the two lower diagonals; kept off the heap, as this runs for every piece each
+    // frame of a fall.
+    std::array<GridPos, 2> candidates;
+    int count = 0;
     const auto offer = [&](int c, int code) {
-        const BoardCell* target = model->of_get_cell(row - 1, c);
-        if (is_open_target(target) && target->can_swap_with(cell, code))
-            candidates.emplace_back(row - 1, c);
+        const GridPos p(row - 1, c);
+        const BoardCell* target = model->of_get_cell(p.row, p.col);
+        if (is_open_target(target) && target->can_swap_with(cell, code) &&
+            !will_be_filled(*model, p))
+            candidates[static_cast<std::size_t>(count++)] = p;
     };
     if (col >= 1) offer(col - 1, kDownLeft);
     if (col < model->column_count - 1) offer(col + 1, kDownRight);
-    std::erase_if(candidates, [&](const GridPos& p) { return will_be_filled(*model, p); });
-    if (candidates.empty()) return {};
-    const int index = RandomSource::next_below(static_cast<int>(candidates.size()));
+    if (count == 0) return {};
+    const int index = RandomSource::next_below(count);
     return candidates[g->pub_video_down_one_direct ? 0 : static_cast<std::size_t>(index)];
 }

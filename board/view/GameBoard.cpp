@@ -99,6 +99,7 @@ void GameBoard::create_matrices() {
     piece_sprites = PF::create_matrix<PieceSprite*>(rows_, columns_, nullptr);
     vacated_at = PF::create_matrix<double>(rows_, columns_, 0.0);
     covering_counts = PF::create_matrix<std::int32_t>(rows_, columns_, 0);
+    in_air_.reserve(static_cast<std::size_t>(std::max(rows_, 0) * std::max(columns_, 0)));
 }
 
 void GameBoard::of_init_layout() {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -379,6 +380,8 @@ private:
     void of_timer_countdown();
     void of_empty_square(BoardCell& cell) const;
     bool clear_continuing = false;
+    // The falling pieces of the frame's second fall step; kept so a frame allocates nothing.
+    std::vector<std::pair<GridPos, PieceSprite*>> in_air_;
     std::int32_t guarded_step = -1;
     std::vector<BoardCell> guarded_cells;
 

@@ -73,11 +73,20 @@ void ActionManager::compact() {
     if (stepping_ || !has_retired_) return;
     has_retired_ = false;
     // Finished entries are moved out before they are released: releasing may delete nodes,
-    // whose destructors come back here.
+    // whose destructors come back here. The list they go to keeps its room between calls, so
+    // stopping an action allocates nothing once the list has grown.
     std::vector<Entry> finished;
-    auto live_end = std::stable_partition(entries_.begin(), entries_.end(), is_active);
-    std::move(live_end, entries_.end(), std::back_inserter(finished));
-    entries_.erase(live_end, entries_.end());
+    finished.swap(spare_);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (!is_active(entries_[i]))
+            finished.push_back(std::move(entries_[i]));
+        else if (kept++ != i)
+            entries_[kept - 1] = std::move(entries_[i]);
+    }
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
+    finished.clear();
+    if (finished.capacity() > spare_.capacity()) spare_.swap(finished);
 }
 
 void ActionManager::clear() {

@@ -35,6 +35,7 @@ private:
     void compact();
 
     std::vector<Entry> entries_;
+    std::vector<Entry> spare_; // empty; the room of the finished entries between compactions
     std::uint64_t next_serial_ = 0;
     std::uint64_t next_frame_ = 1;
     bool stepping_ = false;

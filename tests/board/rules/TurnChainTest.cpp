@@ -54,6 +54,33 @@ TEST_F(TurnChainTest, OneEndOfTurnCheckPerPlannedMove) {
     EXPECT_GT(mid_fall_rounds, 0) << "no run fired a tool round during the fall";
 }
 
+// A colour round of another chain pending drops this chain's next round; the chain ends there,
+// so the fall it never handed over to does not wait for it forever.
+TEST_F(TurnChainTest, AChainWhoseNextRoundIsDroppedEnds) {
+    std::vector<std::string> lines;
+    for (int row = 8; row >= 0; --row) {
+        std::string line;
+        for (int col = 0; col < 7; ++col)
+            line += std::string(col ? " " : "") + std::to_string((row + 2 * col) % 4);
+        lines.push_back(line);
+    }
+    RandomSource::seed(1);
+    start_board(lines);
+    cell(4, 3).tool = BoardCell::SPECIAL_ROW;
+    hit(4, 3);
+    board().do_clear(1);
+    ASSERT_EQ(board().tool_round, 1) << "the line special fired no round";
+    ASSERT_EQ(board().clear_chains, 1);
+    board().same_pending = 1;
+    harness.advance(0.5);
+    EXPECT_EQ(board().clear_chains, 0);
+    board().same_pending = 0;
+    board().falling = 1;
+    for (int frame = 0; frame < 60 * 30 && board().falling; ++frame)
+        harness.step();
+    EXPECT_FALSE(board().falling) << board_dump();
+}
+
 class PackTurnTest : public testsupport::BoardViewTest {};
 
 // Every level of the package starts, runs its first clear and gives the board to the player.
