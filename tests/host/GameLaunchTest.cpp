@@ -20,7 +20,7 @@ std::string level_one_board(unsigned seed) {
     BrimoManager::of_rebuild_global();
     plat::FileUtils::get().set_search_paths({std::string(M3_SOURCE_DIR) + "/assets"});
     std::ostringstream out;
-    host::ScriptRunner runner(harness, out, [seed] { host::GameLaunch::of_launch(seed); });
+    host::ScriptRunner runner(harness, out, [seed] { host::GameLaunch::of_launch(seed, seed); });
     std::istringstream script("file _qqq_vvv_kkk_ccc_ddd_0695 true\nadvance 1\n"
                               "click button_play\nadvance 1.4\nexpect shown layer_game_current\n"
                               "game board\n");
