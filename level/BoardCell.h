@@ -91,27 +91,27 @@ public:
 
     // What every scan, hint search and damage pass reads comes first and together, so that a
     // sweep over the board's row-major squares reads one or two cache lines per square: in
-    // play, content and special, the layers, exit and walls, and the clear state. The groups
-    // below hold the rest.
+    // play, content and special, the layers, exit and walls, and the clear state. What the
+    // scan's first sweep reads fits in the first 32 bytes. The groups below hold the rest.
     std::int32_t map = 1; // 1: in play
     std::int32_t kind = -1;
     std::int32_t tool = 0;
-    std::int32_t bomb_state = 0;
     std::int32_t footcloth = 0;
     std::int32_t moveoil = 0;
-    std::int32_t lock = 0;
     std::int32_t oil = 0;
-    std::int32_t wind = 0; // 2 intact, 1 loosened
-    std::int32_t stone_type = 0;
     std::uint8_t exit = 0;
-    std::uint8_t bar_up = 0;
-    std::uint8_t bar_left = 0;
-    std::uint8_t bar_right = 0;
-    std::uint8_t bar_down = 0;
     std::uint8_t active = 1;
     std::uint8_t double_blast = 0;
     std::uint8_t triggered = 0;
     std::uint8_t excluded = 0;
+    std::uint8_t bar_up = 0;
+    std::uint8_t bar_left = 0;
+    std::uint8_t bar_right = 0;
+    std::uint8_t bar_down = 0;
+    std::int32_t bomb_state = 0;
+    std::int32_t lock = 0;
+    std::int32_t wind = 0; // 2 intact, 1 loosened
+    std::int32_t stone_type = 0;
     // The square itself.
     std::int32_t jelly = 0;
     std::int32_t bear_anchor = 0;
@@ -260,7 +260,7 @@ public:
 
     // Content operations.
     // The colour 0..7 of a piece in play; -1 for anything else.
-    int of_get_color() const;
+    int of_get_color() const { return is_playable() && is_color_piece() ? kind : -1; }
     // The special of a piece in play (or of an empty square); 0 for anything else.
     int of_get_tool() const;
     // A two-colour piece shows its second colour (the two swap); false when it has none.

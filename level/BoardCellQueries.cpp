@@ -134,10 +134,6 @@ bool BoardCell::is_bigstone() const {
     return is_live_blocker(BLOCKER_BIGSTONE);
 }
 
-int BoardCell::of_get_color() const {
-    return is_playable() && is_color_piece() ? kind : -1;
-}
-
 int BoardCell::of_get_tool() const {
     return is_playable() && kind <= KIND_SPECIAL ? tool : 0;
 }

@@ -12,14 +12,6 @@ void ClearRecord::of_reserve() {
     hit_types.reserve(kRoom);
 }
 
-void ClearRecord::of_add_hit(std::int32_t hit, std::int32_t cleared_type) {
-    hits.push_back(hit);
-    if (cleared_type < 0) return;
-    const std::size_t index = hits.size() - 1;
-    if (hit_types.size() <= index) hit_types.resize(index + 1, -1);
-    hit_types[index] = cleared_type;
-}
-
 bool ClearRecord::of_has_hit(std::int32_t hit) const {
     return std::find(hits.begin(), hits.end(), hit) != hits.end();
 }

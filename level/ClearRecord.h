@@ -29,7 +29,16 @@ struct ClearRecord {
     void of_reserve();
     // Appends a hit; a cleared type of 0 or more is stored at the index of the hit, earlier
     // missing types filled with -1.
-    void of_add_hit(std::int32_t hit, std::int32_t cleared_type = -1);
+    void of_add_hit(std::int32_t hit, std::int32_t cleared_type = -1) {
+        hits.push_back(hit);
+        if (cleared_type < 0) return;
+        const std::size_t index = hits.size() - 1;
+        if (hit_types.size() < index) hit_types.resize(index, -1);
+        if (hit_types.size() == index)
+            hit_types.push_back(cleared_type);
+        else
+            hit_types[index] = cleared_type;
+    }
     bool of_has_hit(std::int32_t hit) const;
     // Lowers the effect delay toward the one of a hit travelling from source to target.
     void of_set_effect_time_post(const GridPos& source, const GridPos& target, std::int32_t hit);

@@ -23,6 +23,9 @@ SHEETS = [
     ("pic/ui_frames.txt", "pic/ui_pieces"),
 ]
 
+# Sheets written by hand (not from a frame list here), preloaded after the generated ones.
+HAND_SHEETS = ["pic/stage_map"]
+
 # Skeletons: path -> animations (seconds), skins beside "default", bones under "root".
 def skeleton(animations, skins=(), bones=()):
     return {"animations": animations, "skins": list(skins), "bones": list(bones)}
@@ -137,7 +140,7 @@ PRELOADED_SOUNDS = [
 
 def preload_plist():
     # Every sheet (the sample's first, as before) and the preloaded sound effects.
-    pics = ["pic/sheet_sample"] + [base for _, base in SHEETS]
+    pics = ["pic/sheet_sample"] + [base for _, base in SHEETS] + HAND_SHEETS
     return ('<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0">\n<dict>\n'
             "    <key>sound</key>\n    <string>" + "\n".join(PRELOADED_SOUNDS) + "</string>\n"
             "    <key>pic</key>\n    <string>" + "\n".join(pics) + "</string>\n"

@@ -3,6 +3,7 @@
 #include "board/rules/GridPos.h"
 #include "board/rules/PR.h"
 #include "board/rules/ScanGrid.h"
+#include "board/rules/ScanRuns.h"
 #include "board/rules/SwapClass.h"
 #include "board/rules/ToolAction.h"
 #include "core/PF.h"
@@ -11,6 +12,7 @@
 #include <vector>
 
 class LevelModel;
+struct ClearRecord;
 
 // The rules object of a level model: decides which squares a move or a cascade clears and
 // which specials the clear creates, writing its plan into the model's clear records and turn
@@ -126,24 +128,52 @@ private:
     mutable ScanGrid query_colors_; // what is_have_match and the hint search test
     mutable ScanGrid touchable_;    // 1 where the hint search may touch a square
     Matrix<int> matched_colors_;    // the colours of the squares the marking pass hit
-    Matrix<int> footcloth_;         // 1 where a square in play has footcloth
+    Matrix<int> footcloth_;         // 1 where a square in play has footcloth, when one has
     PR::FillWork fill_;
     std::vector<GridPos> region_;
     std::vector<GridPos> line_; // the pattern a special pass works on
     std::vector<GridPos> cross_line_;
 
-    // The board's colours, excluded squares blank; true when a trigger is pending.
-    bool fill_scan_colors();
-    // What a marking pass knows before it starts.
-    struct MarkingState {
-        bool no_trigger;
-        bool pending_trigger;
-        bool auto_match;
+    ScanRuns scan_runs_; // the runs and blocks of the scan's colours, before marking
+    std::vector<std::uint8_t> marks_by_content_; // 1 where a square's mark is not its colour's
+    bool damage_reachable_ = false; // a square a cleared neighbour can damage is on the board
+
+    // What a marking pass knows before it starts, and what it has counted so far.
+    struct ScanState {
+        bool no_trigger = false;
+        bool pending_trigger = false;
+        bool auto_match = false;
+        bool any_footcloth = false;
+        int fired = 0;
+        int double_blasts = 0;
+        // The matches measured before the pass hold: no matching square was left unmarked.
+        bool marks_measured = false;
     };
+    // One sweep over the squares before the marking pass: the scan's colours (excluded squares
+    // blank) and their runs, what the pass must look at, whether any footcloth lies on the
+    // board (its mask then filled) and whether anything can take damage; the created specials
+    // and group sizes emptied.
+    ScanState fill_scan_state(bool no_trigger);
+    // Marks the squares of one row, column 0 first, and blanks those left unmarked; returns
+    // how many hold hits.
+    int mark_row(int row, ScanState& state);
+    // While the measured matches hold, marks the squares of the row that match or whose
+    // content marks them, and leaves the blanking for later; returns the column after the
+    // last square settled: the row's end, or the square after the one where the marks diverged.
+    int mark_measured_squares(int row, ScanState& state);
+    // Blanks the squares from..to-1 of the row that hold no hit and copies the row's colours
+    // into the matched colours; returns how many hold hits.
+    int blank_unmarked(int row, int from, int to);
+    void fill_footcloth_mask();
     // Gives one square its hit of the marking pass, if any.
-    void mark_square(int row, int col, const MarkingState& state, int& fired, int& double_blasts);
+    void mark_square(int row, int col, ScanState& state);
+    // The hit of a trigger, a double blast or goods on an exit; false when the square has none
+    // of these to give and its colour decides.
+    bool mark_by_content(int row, int col, ScanState& state, ClearRecord& record);
+    bool is_marking_match(int row, int col, const ScanState& state) const;
     void run_special_passes();
-    void count_groups();
+    void count_groups(bool any_footcloth);
+    void count_group(int row, int col, bool any_footcloth);
 
     // The rules on any grid of colours (a matrix seen through PR::MatrixGridOf, or a
     // ScanGrid): of_match, the special passes and the swap classification.

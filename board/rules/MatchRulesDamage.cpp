@@ -296,12 +296,17 @@ void MatchRules::do_reset_broken_wind() {
 }
 
 void MatchRules::do_reset_clear_records() {
+    // One walk along each row: short rows cost more in calls to fill them than in stores.
     for (int row = 0; row < row_count; ++row) {
-        std::vector<ClearRecord>& records = model->clear_records[row];
-        std::for_each(records.begin(), records.begin() + column_count,
-                      [](ClearRecord& record) { record.of_reset(); });
-        std::fill_n(model->created_specials[row].begin(), column_count, 0);
-        std::fill_n(model->fly_to[row].begin(), column_count, GridPos());
-        std::fill_n(model->group_sizes[row].begin(), column_count, 0);
+        ClearRecord* records = model->clear_records[row].data();
+        int* created = model->created_specials[row].data();
+        GridPos* fly_to = model->fly_to[row].data();
+        int* groups = model->group_sizes[row].data();
+        for (int col = 0; col < column_count; ++col) {
+            records[col].of_reset();
+            created[col] = 0;
+            fly_to[col] = GridPos();
+            groups[col] = 0;
+        }
     }
 }

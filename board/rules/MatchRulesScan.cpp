@@ -5,6 +5,7 @@
 #include "level/LevelModel.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -27,128 +28,217 @@ int scan_color(const BoardCell& cell) {
     return cell.excluded ? -1 : cell.of_get_color();
 }
 
-} // namespace
-
-bool MatchRules::fill_scan_colors() {
-    bool pending_trigger = false;
-    for (int row = 0; row < row_count; ++row) {
-        const CellGrid::Row& cells = model->cells[row];
-        for (int col = 0; col < column_count; ++col) {
-            const BoardCell& cell = *cells[col];
-            scan_colors_.set(row, col, scan_color(cell));
-            pending_trigger = pending_trigger || is_pending_trigger(cell);
-        }
-    }
-    return pending_trigger;
+// A square whose mark depends on more than its colour: a trigger, a double blast, goods that
+// leave by an exit.
+bool marks_by_content(const BoardCell& cell) {
+    const bool live_piece = cell.is_piece() && cell.active;
+    return (live_piece && (cell.triggered || cell.double_blast)) ||
+           (is_goods_on_exit(cell) && cell.moveoil < 1);
 }
 
-void MatchRules::mark_square(int row, int col, const MarkingState& state, int& fired,
-                             int& double_blasts) {
-    const BoardCell& cell = *model->cells[row][col];
+bool has_footcloth(const BoardCell& cell) {
+    return cell.is_playable() && cell.footcloth == 1;
+}
+
+// A square that a cleared neighbour can damage: a blocker, a movable stone, chocolate, oil.
+bool takes_neighbour_damage(const BoardCell& cell) {
+    if (!cell.is_playable()) return false;
+    return (cell.kind == BoardCell::KIND_BLOCKER && cell.hp > 0) ||
+           cell.kind == BoardCell::KIND_STONE ||
+           (cell.kind == BoardCell::KIND_CHOCOLATE && cell.chocolate_layers > 0) || cell.oil > 0;
+}
+
+} // namespace
+
+MatchRules::ScanState MatchRules::fill_scan_state(bool no_trigger) {
+    ScanState state;
+    state.no_trigger = no_trigger;
+    state.auto_match = model->pub_auto_match;
+    bool damage_reachable = false;
+    // Row-major walks over the squares and the flags, into locals that no store can alias.
+    const CellGrid::Slot* slot = model->cells.data();
+    std::uint8_t* by_content = marks_by_content_.data();
+    for (int row = 0; row < row_count; ++row) {
+        int* created = model->created_specials[row].data();
+        int* groups = model->group_sizes[row].data();
+        int* colors = scan_colors_.row_data(row);
+        for (int col = 0; col < column_count; ++col, ++slot, ++by_content) {
+            const BoardCell& cell = **slot;
+            created[col] = 0;
+            groups[col] = 0;
+            colors[col] = scan_color(cell);
+            *by_content = marks_by_content(cell);
+            state.pending_trigger = state.pending_trigger || is_pending_trigger(cell);
+            state.any_footcloth = state.any_footcloth || has_footcloth(cell);
+            damage_reachable = damage_reachable || takes_neighbour_damage(cell);
+        }
+    }
+    damage_reachable_ = damage_reachable;
+    if (state.any_footcloth) fill_footcloth_mask();
+    scan_runs_.do_measure(scan_colors_);
+    state.marks_measured = scan_runs_.is_exact();
+    return state;
+}
+
+void MatchRules::fill_footcloth_mask() {
+    for (int row = 0; row < row_count; ++row)
+        for (int col = 0; col < column_count; ++col)
+            footcloth_[row][col] = has_footcloth(*model->cells[row][col]);
+}
+
+int MatchRules::mark_row(int row, ScanState& state) {
+    int col = state.marks_measured ? mark_measured_squares(row, state) : 0;
+    int marked = blank_unmarked(row, 0, col);
+    // The rest of the row tests each square on the grid as the pass leaves it.
+    for (; col < column_count; ++col) {
+        mark_square(row, col, state);
+        marked += blank_unmarked(row, col, col + 1);
+    }
+    return marked;
+}
+
+int MatchRules::mark_measured_squares(int row, ScanState& state) {
+    std::uint64_t candidates = scan_runs_.of_row_mask(ScanRuns::MATCH, row);
+    const std::uint8_t* by_content =
+        &marks_by_content_[static_cast<std::size_t>(row * column_count)];
+    for (int col = 0; col < column_count; ++col)
+        candidates |= std::uint64_t{by_content[col]} << col;
+    for (; candidates != 0; candidates &= candidates - 1) {
+        const int col = std::countr_zero(candidates);
+        mark_square(row, col, state);
+        if (!state.marks_measured) return col + 1;
+    }
+    return column_count;
+}
+
+int MatchRules::blank_unmarked(int row, int from, int to) {
+    const std::vector<ClearRecord>& records = model->clear_records[row];
+    std::vector<int>& matched = matched_colors_[row];
+    int marked = 0;
+    for (int col = from; col < to; ++col) {
+        const bool hit = !records[col].hits.empty();
+        const int value = hit ? scan_colors_.get(row, col) : -1;
+        scan_colors_.set(row, col, value);
+        matched[col] = value;
+        marked += hit ? 1 : 0;
+    }
+    return marked;
+}
+
+void MatchRules::mark_square(int row, int col, ScanState& state) {
     ClearRecord& record = model->clear_records[row][col];
+    if (marks_by_content_[row * column_count + col] && mark_by_content(row, col, state, record))
+        return;
+    if (state.auto_match && is_marking_match(row, col, state))
+        record.of_add_hit(HIT_MATCH, scan_colors_.get(row, col));
+}
+
+bool MatchRules::mark_by_content(int row, int col, ScanState& state, ClearRecord& record) {
+    const BoardCell& cell = *model->cells[row][col];
     const bool live_piece = cell.is_piece() && cell.active;
-    const bool auto_match = state.auto_match;
-    if (live_piece && cell.triggered && fired < kTriggerCap && !state.no_trigger) {
-        if (state.pending_trigger && cell.tool == BoardCell::SPECIAL_SAME) return;
+    if (live_piece && cell.triggered && state.fired < kTriggerCap && !state.no_trigger) {
+        // The colour bomb waits, and its square stays unmarked even where it matches: from here
+        // on the squares' matches are tested on the grid as the pass leaves it.
+        if (state.pending_trigger && cell.tool == BoardCell::SPECIAL_SAME) {
+            state.marks_measured = false;
+            return true;
+        }
         record.of_add_hit(HIT_MATCH, cell.kind);
-        ++fired;
-    } else if (live_piece && cell.double_blast && double_blasts < kDoubleBlastCap) {
+        ++state.fired;
+    } else if (live_piece && cell.double_blast && state.double_blasts < kDoubleBlastCap) {
         record.of_add_hit(HIT_MATCH);
-        ++double_blasts;
+        ++state.double_blasts;
     } else if (is_goods_on_exit(cell) && cell.moveoil < 1) {
         record.of_add_hit(HIT_MATCH);
-    } else if (auto_match && matches_shape(scan_colors_, row, col)) {
-        record.of_add_hit(HIT_MATCH, cell.kind);
+    } else {
+        return false;
     }
+    return true;
+}
+
+// The pass blanks each square it leaves unmarked. Until it leaves a matching square unmarked,
+// the blanked squares belong to no run or block, so the matches measured before the pass hold
+// (when the board could be measured).
+bool MatchRules::is_marking_match(int row, int col, const ScanState& state) const {
+    return state.marks_measured ? scan_runs_.is_in(ScanRuns::MATCH, row, col)
+                                : matches_shape(scan_colors_, row, col);
 }
 
 // The special passes, each a sweep from row 0 up over the squares not yet consumed: lines of
 // five, then L and T shapes, then 2x2 blocks, then lines of four.
 void MatchRules::run_special_passes() {
     ScanGrid& grid = scan_colors_;
-    // Each pass returns the last column it has settled in the row.
-    const auto sweep = [&](auto&& pass) {
+    // Each pass returns the last column it has settled in the row. The runs and blocks
+    // measured before the marking pass bound what is left of them, so only the squares whose
+    // measure holds the pass's pattern are tried.
+    const auto sweep = [&](ScanRuns::Shape shape, auto&& pass) {
         for (int row = 0; row < row_count; ++row)
-            for (int col = 0; col < column_count; ++col)
-                if (grid.get(row, col) >= 0) col = pass(row, col);
+            scan_runs_.for_each_in(shape, row, [&](int col) {
+                return grid.get(row, col) >= 0 ? pass(row, col) : col;
+            });
     };
-    sweep([&](int row, int col) {
+    sweep(ScanRuns::RUN_5, [&](int row, int col) {
         combine_same_line(grid, row, col, 5);
         return col;
     });
     // When a square's L or T test fails the grid is unchanged and the rest of its run to the
     // right has the same crossings to try, so it fails too.
-    sweep([&](int row, int col) {
+    sweep(ScanRuns::ROW_RUN_3, [&](int row, int col) {
         const int value = grid.get(row, col);
         if (combine_bomb(grid, row, col)) return col;
         return col + PR::count_same(grid, row, col, 0, 1, value);
     });
-    sweep([&](int row, int col) {
+    sweep(ScanRuns::BLOCK, [&](int row, int col) {
         combine_fish(grid, row, col);
         return col;
     });
-    sweep([&](int row, int col) {
+    sweep(ScanRuns::RUN_4, [&](int row, int col) {
         combine_same_line(grid, row, col, 1);
         return col;
     });
 }
 
 // The size of the matched region of each created special; a region touching footcloth
-// spreads it over the whole region.
-void MatchRules::count_groups() {
+// spreads it over the whole region. A special is made only on a square of a pattern, which
+// the measure counts as a match.
+void MatchRules::count_groups(bool any_footcloth) {
     for (int row = 0; row < row_count; ++row)
-        for (int col = 0; col < column_count; ++col) {
-            if (model->created_specials[row][col] <= 0) continue;
-            model->group_sizes[row][col] =
-                PR::flood_fill_same_value(matched_colors_, row, col, fill_, region_);
-            const bool on_cloth =
-                std::any_of(region_.begin(), region_.end(),
-                            [&](const GridPos& p) { return footcloth_[p.row][p.col] != 0; });
-            if (!on_cloth) continue;
-            for (const GridPos& p : region_)
-                model->clear_records[p.row][p.col].footcloth = 1;
-        }
+        scan_runs_.for_each_in(ScanRuns::MATCH, row, [&](int col) {
+            if (model->created_specials[row][col] > 0) count_group(row, col, any_footcloth);
+            return col;
+        });
+}
+
+void MatchRules::count_group(int row, int col, bool any_footcloth) {
+    model->group_sizes[row][col] =
+        PR::flood_fill_same_value(matched_colors_, row, col, fill_, region_);
+    if (!any_footcloth) return;
+    const bool on_cloth = std::any_of(region_.begin(), region_.end(), [&](const GridPos& p) {
+        return footcloth_[p.row][p.col] != 0;
+    });
+    if (!on_cloth) return;
+    for (const GridPos& p : region_)
+        model->clear_records[p.row][p.col].footcloth = 1;
 }
 
 int MatchRules::do_match(bool no_trigger) {
     if (!model->pub_auto_clear) return 0;
-    do_match_scan(no_trigger);
+    const int marked = do_match_scan(no_trigger);
+    // With no square hit, or nothing on the board a clear can damage, the damage pass adds no
+    // hit and the squares to clear are the marked ones.
+    if (marked == 0 || !damage_reachable_) return marked;
     do_exp_around_all();
     return model->of_count_cells_to_clear();
 }
 
 int MatchRules::do_match_scan(bool no_trigger) {
-    const MarkingState state{no_trigger, fill_scan_colors(), model->pub_auto_match};
-    int fired = 0;
-    int double_blasts = 0;
+    ScanState state = fill_scan_state(no_trigger);
     int marked = 0;
-    for (int row = row_count - 1; row >= 0; --row) {
-        const std::vector<ClearRecord>& records = model->clear_records[row];
-        for (int col = 0; col < column_count; ++col) {
-            mark_square(row, col, state, fired, double_blasts);
-            if (records[col].hits.empty())
-                scan_colors_.set(row, col, -1);
-            else
-                ++marked;
-        }
-    }
+    for (int row = row_count - 1; row >= 0; --row)
+        marked += mark_row(row, state);
 
-    bool any_footcloth = false;
-    for (int row = 0; row < row_count; ++row) {
-        std::fill(model->created_specials[row].begin(), model->created_specials[row].end(), 0);
-        std::fill(model->group_sizes[row].begin(), model->group_sizes[row].end(), 0);
-        const CellGrid::Row& cells = model->cells[row];
-        std::vector<int>& matched = matched_colors_[row];
-        std::vector<int>& footcloth = footcloth_[row];
-        for (int col = 0; col < column_count; ++col) {
-            const BoardCell& cell = *cells[col];
-            matched[col] = scan_colors_.get(row, col);
-            footcloth[col] = cell.is_playable() && cell.footcloth == 1;
-            any_footcloth = any_footcloth || footcloth[col];
-        }
-    }
     // Without footcloth on the board no run can meet one.
-    for (int row = 0; any_footcloth && row < row_count; ++row)
+    for (int row = 0; state.any_footcloth && row < row_count; ++row)
         for (int col = 0; col < column_count; ++col)
             if (matched_colors_[row][col] >= 0 &&
                 of_footcolth_by_match(footcloth_, matched_colors_, row, col))
@@ -157,7 +247,7 @@ int MatchRules::do_match_scan(bool no_trigger) {
     // With nothing marked every square is consumed: no pattern, no special, no group.
     if (marked == 0) return 0;
     run_special_passes();
-    count_groups();
+    count_groups(state.any_footcloth);
     return marked;
 }
 

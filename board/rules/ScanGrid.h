@@ -24,6 +24,10 @@ public:
     // Whether (row, col) holds value; the border holds none.
     bool same(int row, int col, int value) const { return get(row, col) == value; }
     bool same_in_board(int row, int col, int value) const { return same(row, col, value); }
+    // The values of a row from column 0 on, row -1 to rows() (the border rows) included; the
+    // border column on either side can be read too.
+    const int* row_data(int row) const { return values_.data() + index(row, 0); }
+    int* row_data(int row) { return values_.data() + index(row, 0); }
 
 private:
     int index(int row, int col) const { return (row + 1) * (cols_ + 2) + col + 1; }
