@@ -50,8 +50,8 @@ LAYOUTS = {
     "csb_tandrel/qvk_effect_2021/word/effect_word_readgo.csb": movie(90),
 }
 
-# Sounds outside "qvk_sound/": the headless host's demo scene plays this one.
-OTHER_SOUNDS = ["sound/demo_music.mp3"]
+# Sounds outside "qvk_sound/": the loading scene's opening and the headless host's demo music.
+OTHER_SOUNDS = ["music/sound_ui_leaf_open.mp3", "sound/demo_music.mp3"]
 
 # Bitmap fonts beside the hand-written "number/fnt_brown.fnt": a header and one page each.
 FONTS = ["number/fnt_sample.fnt"]

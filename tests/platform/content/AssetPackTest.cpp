@@ -118,8 +118,10 @@ TEST_F(AssetPackTest, EverySoundIsASilentPlaceholderFrame) {
     // Nothing decodes sounds headless; each file is one MPEG audio frame, so a real player
     // would accept it too.
     auto files = assets("qvk_sound", {".mp3"});
-    auto others = assets("sound", {".mp3"});
-    files.insert(files.end(), others.begin(), others.end());
+    for (const char* folder : {"sound", "music"}) {
+        auto others = assets(folder, {".mp3"});
+        files.insert(files.end(), others.begin(), others.end());
+    }
     EXPECT_GT(files.size(), 50u);
     for (const auto& f : files) {
         const auto bytes = plat::FileUtils::get().read_bytes(f);
