@@ -21,6 +21,7 @@
 #include "menus/DialogSevendayLogin.h"
 #include "menus/DialogSnowmanShow.h"
 #include "menus/DialogTreasureStart.h"
+#include "menus/LayerHome.h"
 #include "menus/LayerStageMap.h"
 #include "menus/PanelPubButtonActivity.h"
 #include "platform/runtime/FileUtils.h"
@@ -179,11 +180,30 @@ TEST_F(AssetSweepDialogTest, ThePauseDialogsPagesFindEverything) {
     EXPECT_TRUE(misses.empty()) << misses;
 }
 
-TEST_F(AssetSweepDialogTest, EveryMenuSceneRunsWithNothingMissing) {
-    for (plat::Scene* (*make)() : {&LayerStageMap::createScene}) {
-        plat::Stage::get().replace_scene(make());
-        harness.advance(2);
-    }
+TEST_F(AssetSweepDialogTest, TheMenuScenesRunWithNothingMissing) {
+    // A first start: the home page with its privacy notice and preload, play, the loading scene
+    // and level 1; then the level map, where level 1's button opens the level-start dialog and
+    // its play builds the level.
+    auto click_if_shown = [this](const char* name) {
+        if (harness.find(name) && harness.shown(harness.find(name))) {
+            EXPECT_TRUE(plat::testkit::click(harness, name));
+        }
+    };
+    plat::Stage::get().replace_scene(LayerHome::createScene());
+    harness.advance(1);
+    click_if_shown("button_ok");
+    harness.advance(2);
+    ASSERT_TRUE(plat::testkit::click(harness, "button_play"));
+    harness.advance(3);
+    EXPECT_TRUE(harness.find("layer_game_current"));
+    harness.advance(6);
+    plat::Stage::get().replace_scene(LayerStageMap::createScene());
+    harness.advance(2);
+    ASSERT_TRUE(plat::testkit::click(harness, "button_level_1"));
+    harness.advance(1);
+    ASSERT_TRUE(plat::testkit::click(harness, "button_play"));
+    harness.advance(6);
+    EXPECT_TRUE(harness.find("layer_game_current"));
     const std::string misses = unexpected_misses();
     EXPECT_TRUE(misses.empty()) << misses;
 }
