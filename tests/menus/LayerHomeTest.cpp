@@ -101,12 +101,13 @@ TEST_F(LayerHomeTest, BlanksAreDroppedAndAMissingKeyIsAnEmptyList) {
 
 TEST_F(LayerHomeTest, SkeletonRowsLandInTheirSlotsAndAMissingFileLeavesItsSlotEmpty) {
     use_preload("", "");
+    asset("spine/snowman.skel", "{ not a skeleton");
     open();
     EXPECT_NE(g->symbol_skeletons, nullptr);
     EXPECT_NE(g->bird_skeleton, nullptr);
     EXPECT_NE(g->duck_skeleton, nullptr);
     EXPECT_NE(g->rocket_tool_skeleton, nullptr);
-    EXPECT_EQ(g->snowman_skeleton, nullptr) << "the package has no snowman skeleton";
+    EXPECT_EQ(g->snowman_skeleton, nullptr) << "a snowman file that does not load";
     std::vector<int> keys;
     for (const auto& entry : g->map_back_skeletons)
         keys.push_back(entry.first);
