@@ -11,11 +11,11 @@ if [ ! -x "$host" ]; then
     echo "the headless host is not built yet" >&2
     exit 1
 fi
-# Without a script of its own the main job runs: the game's start-up and every level of the
-# main set (other options, such as --writable DIR, still apply).
+# Without a script of its own the main job runs: the game played end to end by a new player
+# (other options, such as --writable DIR, still apply).
 main_job=true
 for arg in "$@"; do
     case "$arg" in --script | -e | --help | -h) main_job=false ;; esac
 done
-! $main_job || set -- "$@" --script tests/smoke/levels.script
+! $main_job || set -- "$@" --script tests/smoke/game.script
 exec "$host" --assets assets "$@"
