@@ -1,6 +1,7 @@
 #include "platform/runtime/Ref.h"
 
 #include "platform/runtime/PointerSet.h"
+#include "platform/runtime/RefPool.h"
 #include "platform/runtime/ReleasePool.h"
 
 namespace plat {
@@ -20,6 +21,14 @@ Ref::Ref() {
 
 Ref::~Ref() {
     registry().erase(this);
+}
+
+void* Ref::operator new(std::size_t size) {
+    return RefPool::allocate(size);
+}
+
+void Ref::operator delete(void* p, std::size_t size) {
+    RefPool::deallocate(p, size);
 }
 
 void Ref::release() {
