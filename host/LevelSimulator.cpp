@@ -2,6 +2,7 @@
 
 #include "board/rules/MatchRules.h"
 #include "board/view/GameBoard.h"
+#include "board/view/PieceSprite.h"
 #include "core/BrimoManager.h"
 #include "core/DialogPub.h"
 #include "core/RandomSource.h"
@@ -52,6 +53,22 @@ std::int64_t target(TargetSlot slot) {
 
 int sign(float v) {
     return v > 0.5f ? 1 : v < -0.5f ? -1 : 0;
+}
+
+// The piece sprites as the fall sees them, top row first: "." none, "o" at rest, "F" falling,
+// "W" falling and waiting for its next square, "w" at rest and waiting.
+void of_write_sprites(std::ostream& out, const GameBoard& board) {
+    out << "sprites:\n";
+    for (int row = static_cast<int>(board.piece_sprites.size()) - 1; row >= 0; --row) {
+        out << " " << row << " |";
+        for (const PieceSprite* piece : board.piece_sprites[static_cast<std::size_t>(row)]) {
+            const char mark = !piece           ? '.'
+                              : piece->downing ? (piece->downing_hold ? 'W' : 'F')
+                                               : (piece->downing_hold ? 'w' : 'o');
+            out << " " << mark;
+        }
+        out << "\n";
+    }
 }
 
 } // namespace
@@ -258,6 +275,7 @@ bool LevelSimulator::break_run(Outcome outcome, const std::string& why) {
              << b.busy << ", clear chains " << b.clear_chains << ", same pending " << b.same_pending
              << ", arrows " << b.arrows_in_flight << ", steps pending on the board node "
              << (node ? node->running_action_count() : 0) << "\n";
+        of_write_sprites(text, b);
     }
     error_ = text.str();
     return false;

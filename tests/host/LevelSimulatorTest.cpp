@@ -91,6 +91,8 @@ TEST(LevelSimulator, ABoardForcedBusyTripsTheWatchdogAndDumpsTheBoard) {
     EXPECT_NE(text.find("last trace lines:"), std::string::npos);
     EXPECT_NE(text.find("== board: 9 rows x 9 columns"), std::string::npos);
     EXPECT_NE(text.find("busy 1"), std::string::npos);
+    // The piece sprites as the fall sees them (at rest, falling, waiting) show a stuck fall.
+    EXPECT_NE(text.find("sprites:"), std::string::npos);
     // The watchdog stopped the run at its limit, not later.
     EXPECT_LE(run.harness.now() - 1700000000.0, 121.0);
 }
