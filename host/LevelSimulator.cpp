@@ -176,6 +176,7 @@ bool LevelSimulator::attach() {
     layer_->retain();
     start_ = harness_.now();
     trace_.clear();
+    last_note_ = 0;
     moves_.clear();
     error_.clear();
     outcome_ = Outcome::playing;
@@ -199,7 +200,8 @@ double LevelSimulator::since_start() const {
 
 void LevelSimulator::note(const std::string& text) {
     char time[32];
-    std::snprintf(time, sizeof time, "%9.3f ", since_start());
+    last_note_ = since_start();
+    std::snprintf(time, sizeof time, "%9.3f ", last_note_);
     trace_.push_back(time + text);
 }
 
@@ -293,8 +295,15 @@ bool LevelSimulator::wait_settled(double limit, bool until_end) {
     const int most = static_cast<int>(std::ceil(limit / kFrame - 1e-9));
     for (int frame = 0; until_end ? !has_ended() : !is_settled(); ++frame) {
         if (frame >= most) {
-            char why[96];
-            std::snprintf(why, sizeof why, "watchdog: the board did not settle in %.0f s", limit);
+            // The wait's own counts and the quiet time since the last event tell a cascade
+            // that goes on from a turn-cycle step that never returns.
+            char why[256];
+            std::snprintf(why, sizeof why,
+                          "watchdog: the board did not settle in %.0f s\n  in this wait: %d "
+                          "clears, %d tool rounds, %d settle steps, %d cascades; last event "
+                          "%.3f s ago",
+                          limit, counters.clears, counters.rounds, counters.settles,
+                          counters.cascades, since_start() - last_note_);
             return break_run(Outcome::watchdog, why);
         }
         harness_.step(1);
