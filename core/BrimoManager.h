@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plat {
 class Node;
@@ -112,6 +113,11 @@ public:
     void of_preload_skeletons();
     // The sprite sheets named under "pic" in "config/preload.plist", into the frame cache.
     void of_preload_sheets();
+    // One sprite sheet by its base name N: the frames of N.plist with the texture N.png.
+    static void of_preload_sheet(const std::string& name);
+    // The names under the key ("sound" or "pic") of "config/preload.plist", in their order:
+    // blanks removed, one name a line, empty lines skipped; none when the key is missing.
+    static std::vector<std::string> of_read_preload_names(const std::string& key);
 
     // ===== Tracking and advertisement services (BrimoManagerServices.cpp) =====
 

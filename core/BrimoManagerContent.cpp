@@ -63,12 +63,23 @@ void BrimoManager::of_preload_skeletons() {
         map_back_skeletons[n] = load_skeleton("spine/longmap/map_back" + std::to_string(n));
 }
 
-void BrimoManager::of_preload_sheets() {
+std::vector<std::string> BrimoManager::of_read_preload_names(const std::string& key) {
     const plat::ValueMap list = plat::Plist::read_file(kPreloadList);
-    const auto pic = list.find("pic");
-    if (pic == list.end()) return;
-    std::string names = pic->second.as_string();
-    PF::format_string(names);
-    for (const std::string& name : PF::spilt(names, "\n"))
-        if (!name.empty()) plat::SpriteFrameCache::get().add_sheet(name + ".plist", name + ".png");
+    const auto entry = list.find(key);
+    if (entry == list.end()) return {};
+    std::string text = entry->second.as_string();
+    PF::format_string(text);
+    std::vector<std::string> names;
+    for (std::string& name : PF::spilt(text, "\n"))
+        if (!name.empty()) names.push_back(std::move(name));
+    return names;
+}
+
+void BrimoManager::of_preload_sheet(const std::string& name) {
+    plat::SpriteFrameCache::get().add_sheet(name + ".plist", name + ".png");
+}
+
+void BrimoManager::of_preload_sheets() {
+    for (const std::string& name : of_read_preload_names("pic"))
+        of_preload_sheet(name);
 }

@@ -43,7 +43,8 @@ bool DialogPub::init() {
 void DialogPub::of_uncount() {
     if (!counted || !g) return;
     counted = false;
-    --g->open_dialog_count;
+    // The start-up sets the count to 0 with dialogs still open; it never goes below 0.
+    if (g->open_dialog_count > 0) --g->open_dialog_count;
 }
 
 void DialogPub::on_exit() {

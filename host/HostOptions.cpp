@@ -80,6 +80,10 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
             options.help = true;
             continue;
         }
+        if (args[i] == "--demo") {
+            options.demo = true;
+            continue;
+        }
         const auto it = setters().find(args[i]);
         if (it == setters().end()) {
             error = "unknown option " + args[i];
@@ -100,7 +104,9 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
 const char* HostOptions::usage() {
     return "usage: m3_host [--assets DIR]... [--writable DIR] [--size WxH] [--epoch SECONDS]\n"
            "               [--seed N] [--effects-seed N] [--script FILE|-] [-e LINE]...\n"
-           "Runs the app headless at 1/60 s per frame and plays a script of commands (one per\n"
+           "               [--demo]\n"
+           "Runs the game (with --demo the platform's demo scene) headless at 1/60 s per frame\n"
+           "and plays a script of commands (one per\n"
            "line; see host/README.md). Without a script it runs for 3 s and prints the scene.\n"
            "Ends with \"N passed, N failed\" and exits non-zero when an expectation failed.\n";
 }

@@ -22,6 +22,7 @@ struct HostOptions {
     std::string script_path;              // "-" reads the script from standard input
     std::vector<std::string> lines;       // script lines given with -e, run after the script file
     bool help = false;
+    bool demo = false; // the platform's demo scene instead of the game
 
     // None with `error` set for an unknown option, a missing or malformed value.
     static std::optional<HostOptions> parse(const std::vector<std::string>& args,

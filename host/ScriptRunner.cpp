@@ -48,6 +48,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"expect", 1, kAny, &ScriptRunner::do_expect, "expect WHAT ..."},
         {"dump", 0, 2, &ScriptRunner::do_dump, "dump [scene [NODE]|java|sounds|file NAME|log]"},
         {"echo", 0, kAny, &ScriptRunner::do_echo, "echo TEXT...", false},
+        {"file", 2, 2, &ScriptRunner::do_file, "file NAME TEXT", false},
         {"game", 1, 5, &ScriptRunner::do_game,
          "game init|start LEVEL|board|hint|layer|sprites|calls|panels|plan R1 C1 R2 C2|clear "
          "CLASS|effect KIND ROW COL|swap R C up|down|left|right|tap R C|booster NAME|answer "
@@ -169,7 +170,7 @@ void ScriptRunner::do_drag(const Words& w) {
 
 void ScriptRunner::do_click(const Words& w) {
     const std::string what = "click " + ScriptLine::quote(w[0]);
-    plat::Node* node = find_path(w[0]);
+    plat::Node* node = find_path(w[0], true);
     // A widget must take the click as a finger's; any other node is tapped in its middle.
     auto* widget = dynamic_cast<plat::Widget*>(node);
     const std::string why = widget               ? plat::testkit::click_failure(harness_, widget)
@@ -179,13 +180,39 @@ void ScriptRunner::do_click(const Words& w) {
     say(what);
 }
 
-plat::Node* ScriptRunner::find_path(const std::string& path) const {
+namespace {
+
+// The branch of the tree the node is in: its ancestor right under the root (or itself).
+const plat::Node* branch_of(const plat::Node* node) {
+    while (node->parent() && node->parent()->parent())
+        node = node->parent();
+    return node;
+}
+
+// Of the nodes found (in tree order), the first shown one of the front-most branch that holds
+// one: a dialog opened over a page wins over the page's node of the same name, and within one
+// dialog the first of its nodes wins. The first node found when none is shown.
+plat::Node* front_most(const std::vector<plat::Node*>& all) {
+    const plat::Node* front = nullptr;
+    for (const plat::Node* node : all)
+        if (node->is_visible_in_tree()) front = branch_of(node);
+    for (plat::Node* node : all)
+        if (front && node->is_visible_in_tree() && branch_of(node) == front) return node;
+    return all.empty() ? nullptr : all.front();
+}
+
+} // namespace
+
+plat::Node* ScriptRunner::find_path(const std::string& path, bool front) const {
     plat::Node* node = nullptr;
     std::size_t from = 0;
     while (from <= path.size()) {
         const std::size_t slash = std::min(path.find('/', from), path.size());
         const std::string name = path.substr(from, slash - from);
-        node = node ? node->find(name) : harness_.find(name);
+        if (front)
+            node = front_most(node ? node->find_all(name) : harness_.find_all(name));
+        else
+            node = node ? node->find(name) : harness_.find(name);
         if (!node) return nullptr;
         from = slash + 1;
     }

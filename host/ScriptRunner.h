@@ -59,8 +59,9 @@ private:
 
     void launch_once();
     // A node by a path of names, "a/b/c", each found under the one before; null when any is
-    // missing.
-    plat::Node* find_path(const std::string& path) const;
+    // missing. With `front`, each name is the front-most shown node of that name (what a
+    // finger would tap when two dialogs share a button name).
+    plat::Node* find_path(const std::string& path, bool front = false) const;
     // The text of a label node of any kind; none for another node.
     static std::optional<std::string> label_text(const plat::Node* node);
     void say(const std::string& text);
@@ -83,6 +84,8 @@ private:
     void do_expect(const Words& w);
     void do_dump(const Words& w);
     void do_echo(const Words& w);
+    // Writes a file of the writable directory, before or after the launch.
+    void do_file(const Words& w);
     // The game's start-up, level start and what it built (ScriptRunnerGame.cpp).
     void do_game(const Words& w);
     // "game plan" and "game clear" on the running board.

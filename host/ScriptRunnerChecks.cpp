@@ -1,4 +1,5 @@
 // The "expect" and "dump" lines.
+#include "core/PF.h"
 #include "host/ScriptLine.h"
 #include "host/ScriptRunner.h"
 #include "host/TextFile.h"
@@ -170,6 +171,13 @@ void ScriptRunner::do_dump(const Words& w) {
     }
     fail("dump " + ScriptLine::joined(w),
          "usage: dump [scene [NODE] | java | sounds | file NAME | log]");
+}
+
+void ScriptRunner::do_file(const Words& w) {
+    const std::string what = "file " + ScriptLine::quote(w[0]);
+    if (!PF::write_string_checked(plat::FileUtils::get().writable_dir(), w[0], w[1]))
+        return fail(what, "cannot write it");
+    say(what);
 }
 
 } // namespace host

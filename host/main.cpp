@@ -1,6 +1,8 @@
 // The headless host: runs the app on the platform layer with the scripted Java side and plays
 // a script of commands against it (see host/README.md).
+#include "core/GameApp.h"
 #include "host/DemoApp.h"
+#include "host/GameLaunch.h"
 #include "host/HostOptions.h"
 #include "host/LevelSimulator.h"
 #include "host/ScriptRunner.h"
@@ -10,7 +12,9 @@
 #include "platform/testkit/Harness.h"
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -32,6 +36,21 @@ void set_up(plat::testkit::Harness& harness, const host::HostOptions& options) {
               << options.effects_seed.value_or(options.seed) << '\n';
 }
 
+// The app's launch: the demo's, or the game's through its start hook.
+std::function<void()> launcher(const host::HostOptions& options,
+                               std::unique_ptr<host::DemoApp>& demo) {
+    if (options.demo)
+        return [&demo] {
+            demo = std::make_unique<host::DemoApp>();
+            demo->launch();
+            // The first scene runs at once, so that a script sees it before its first frame.
+            plat::Stage::get().apply_pending_scene();
+        };
+    return [rules = options.seed, effects = options.effects_seed.value_or(options.seed)] {
+        host::GameLaunch::of_launch(rules, effects);
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -50,16 +69,13 @@ int main(int argc, char** argv) {
     plat::testkit::Harness harness(
         {static_cast<float>(options->width), static_cast<float>(options->height)});
     set_up(harness, *options);
-    // Until the game provides its start hook, the demo stands in for it.
-    host::DemoApp app;
-    // The first scene runs at once, so that a script sees it before its first frame.
-    host::ScriptRunner runner(harness, std::cout, [&app] {
-        app.launch();
-        plat::Stage::get().apply_pending_scene();
-    });
-    runner.set_seeds(options->seed, options->effects_seed.value_or(options->seed));
+    std::unique_ptr<host::DemoApp> demo;
+    const unsigned effects_seed = options->effects_seed.value_or(options->seed);
+    host::ScriptRunner runner(harness, std::cout, launcher(*options, demo));
+    runner.set_seeds(options->seed, effects_seed);
     std::istringstream script(*text);
     runner.run(script);
     runner.finish();
+    GameApp::drop();
     return runner.failed() == 0 ? 0 : 1;
 }

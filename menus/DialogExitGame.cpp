@@ -1,5 +1,7 @@
 #include "menus/DialogExitGame.h"
 
+#include "core/BrimoManager.h"
+#include "platform/runtime/KeyHandler.h"
 #include "platform/runtime/Stage.h"
 
 void DialogExitGame::of_init_ui() {
@@ -15,4 +17,12 @@ void DialogExitGame::on_confirm() {
 
 void DialogExitGame::on_cancel() {
     of_close();
+}
+
+void DialogExitGame::of_on_back_key(plat::Node* page, int code, plat::KeyEvent& event) {
+    if (code != plat::key::kBack && code != plat::key::kBackspace) return;
+    event.stop_propagation();
+    if (page->find(kLayoutName)) return;
+    make(page, kPageZ, nullptr);
+    g->play_sound(kClickSound);
 }

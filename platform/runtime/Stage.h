@@ -41,6 +41,8 @@ public:
     Scene* running_scene() const { return running_.get(); }
     // Applies a pending switch now; for hosts and tests between steps (no effect in a step).
     void apply_pending_scene();
+    // A scene switch waits for the next step.
+    bool is_switch_pending() const { return static_cast<bool>(pending_); }
 
     // --- loop
     void step();

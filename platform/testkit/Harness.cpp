@@ -1,6 +1,7 @@
 #include "platform/testkit/Harness.h"
 
 #include "platform/content/ContentReset.h"
+#include "platform/content/LoadingBar.h"
 #include "platform/java/JavaBridge.h"
 #include "platform/java/JavaNatives.h"
 #include "platform/java/ScriptedJavaBridge.h"
@@ -9,6 +10,7 @@
 #include "platform/runtime/KeyHandler.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Node.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/Stage.h"
 
@@ -48,6 +50,8 @@ std::string describe(const Node& node) {
     if (node.rotation() != 0) line += " rot=" + number(node.rotation());
     if (node.opacity() != 255) line += " opacity=" + std::to_string(node.opacity());
     if (!node.is_visible()) line += " hidden";
+    if (const auto* bar = dynamic_cast<const LoadingBar*>(&node))
+        line += " percent=" + number(bar->percent());
     return line;
 }
 
@@ -95,6 +99,7 @@ void Harness::reset_all() {
     FileUtils::get().reset();
     FileUtils::get().set_writable_dir(temp_.path());
     Log::get().clear();
+    Random::seed(Random::kDefaultSeed);
     reset_content_state();
     JavaBridge::install(nullptr);
     ScriptedJavaBridge::get().reset();

@@ -20,6 +20,8 @@ TEST(HostOptions, DefaultsWithoutArguments) {
     EXPECT_FALSE(o->epoch);
     EXPECT_EQ(o->script_path, "");
     EXPECT_FALSE(o->help);
+    EXPECT_FALSE(o->demo);
+    EXPECT_TRUE(HostOptions::parse({"--demo"}, error)->demo);
 }
 
 TEST(HostOptions, ReadsEveryOption) {

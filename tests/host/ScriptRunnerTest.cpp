@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -187,6 +188,43 @@ TEST_F(ScriptRunnerTest, ExpectFileReadsTheWritableDirectory) {
                              R"(expect no-file "saved\x00more")", "dump file dir"})
         runner.run_line(line, 2);
     EXPECT_EQ(runner.failed(), 4);
+}
+
+TEST_F(ScriptRunnerTest, FileLinesWriteTheWritableDirectoryWithoutLaunching) {
+    runner.run_line("file saved \"[a]1[a]\\n\"", 1);
+    runner.run_line("file ../escape x", 2);
+    EXPECT_EQ(launches, 0);
+    EXPECT_EQ(runner.failed(), 1);
+    std::ifstream in(harness.writable_dir() + "saved");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[a]1[a]\n");
+    run("expect file saved \"[a]1[a]\\n\"\n");
+    EXPECT_EQ(runner.failed(), 1);
+}
+
+TEST_F(ScriptRunnerTest, ClickTakesTheFrontDialogsButtonAndTheFirstOfOneDialog) {
+    run("launch\n");
+    auto add_button = [](plat::Node* parent, float x) {
+        plat::Button* button = plat::Button::create();
+        button->set_content_size({100, 100});
+        button->set_position(x, 500);
+        parent->add_child(button, 0, "button_ok");
+        return button;
+    };
+    plat::Node* page = plat::Node::create();
+    plat::Node* dialog = plat::Node::create();
+    harness.scene()->add_child(page);
+    harness.scene()->add_child(dialog, 5);
+    plat::Button* behind = add_button(page, 100);
+    plat::Button* first = add_button(dialog, 300);
+    plat::Button* second = add_button(dialog, 600);
+    runner.run_line("click button_ok", 1);
+    EXPECT_EQ(behind->click_count(), 0);
+    EXPECT_EQ(first->click_count(), 1);
+    EXPECT_EQ(second->click_count(), 0);
+    dialog->set_visible(false);
+    runner.run_line("click button_ok", 2);
+    EXPECT_EQ(behind->click_count(), 1);
+    EXPECT_EQ(runner.failed(), 0);
 }
 
 } // namespace

@@ -446,7 +446,7 @@ TEST_F(LevelFlowTest, LeavingForTheMapShowsTheLoadingOverlayAndLeavesNothingBehi
     harness.advance(0.1);
     EXPECT_NE(harness.find(LayerStageMap::kName), nullptr);
     EXPECT_EQ(running(), nullptr);
-    EXPECT_EQ(g->open_dialog_count, open);
+    EXPECT_EQ(g->open_dialog_count, open + 1) << "the map's info panel";
     harness.run_scene(plat::Scene::create());
     harness.step();
     EXPECT_EQ(plat::live_count(), live);
