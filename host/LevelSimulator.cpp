@@ -2,6 +2,7 @@
 
 #include "board/rules/MatchRules.h"
 #include "board/view/GameBoard.h"
+#include "board/view/PieceSprite.h"
 #include "core/BrimoManager.h"
 #include "core/DialogPub.h"
 #include "core/RandomSource.h"
@@ -53,6 +54,22 @@ std::int64_t target(TargetSlot slot) {
 
 int sign(float v) {
     return v > 0.5f ? 1 : v < -0.5f ? -1 : 0;
+}
+
+// The piece sprites as the fall sees them, top row first: "." none, "o" at rest, "F" falling,
+// "W" falling and waiting for its next square, "w" at rest and waiting.
+void of_write_sprites(std::ostream& out, const GameBoard& board) {
+    out << "sprites:\n";
+    for (int row = static_cast<int>(board.piece_sprites.size()) - 1; row >= 0; --row) {
+        out << " " << row << " |";
+        for (const PieceSprite* piece : board.piece_sprites[static_cast<std::size_t>(row)]) {
+            const char mark = !piece           ? '.'
+                              : piece->downing ? (piece->downing_hold ? 'W' : 'F')
+                                               : (piece->downing_hold ? 'w' : 'o');
+            out << " " << mark;
+        }
+        out << "\n";
+    }
 }
 
 } // namespace
@@ -161,6 +178,7 @@ bool LevelSimulator::attach() {
     layer_->retain();
     start_ = harness_.now();
     trace_.clear();
+    last_note_ = 0;
     moves_.clear();
     error_.clear();
     outcome_ = Outcome::playing;
@@ -184,7 +202,8 @@ double LevelSimulator::since_start() const {
 
 void LevelSimulator::note(const std::string& text) {
     char time[32];
-    std::snprintf(time, sizeof time, "%9.3f ", since_start());
+    last_note_ = since_start();
+    std::snprintf(time, sizeof time, "%9.3f ", last_note_);
     trace_.push_back(time + text);
 }
 
@@ -262,6 +281,7 @@ bool LevelSimulator::break_run(Outcome outcome, const std::string& why) {
              << b.busy << ", clear chains " << b.clear_chains << ", same pending " << b.same_pending
              << ", arrows " << b.arrows_in_flight << ", steps pending on the board node "
              << (node ? node->running_action_count() : 0) << "\n";
+        of_write_sprites(text, b);
     }
     error_ = text.str();
     return false;
@@ -279,8 +299,15 @@ bool LevelSimulator::wait_settled(double limit, bool until_end) {
     const int most = static_cast<int>(std::ceil(limit / kFrame - 1e-9));
     for (int frame = 0; until_end ? !has_ended() : !is_settled(); ++frame) {
         if (frame >= most) {
-            char why[96];
-            std::snprintf(why, sizeof why, "watchdog: the board did not settle in %.0f s", limit);
+            // The wait's own counts and the quiet time since the last event tell a cascade
+            // that goes on from a turn-cycle step that never returns.
+            char why[256];
+            std::snprintf(why, sizeof why,
+                          "watchdog: the board did not settle in %.0f s\n  in this wait: %d "
+                          "clears, %d tool rounds, %d settle steps, %d cascades; last event "
+                          "%.3f s ago",
+                          limit, counters.clears, counters.rounds, counters.settles,
+                          counters.cascades, since_start() - last_note_);
             return break_run(Outcome::watchdog, why);
         }
         harness_.step(1);

@@ -139,6 +139,7 @@ private:
     int events_ = 0;              // turn-ending events since the last settled wait
     MoveCounters last_wait_;
     std::vector<std::string> trace_;
+    double last_note_ = 0; // when the last trace line was written (as its time)
     std::vector<SimMove> moves_;
     std::string error_;
     Outcome outcome_ = Outcome::playing;

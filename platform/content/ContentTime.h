@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 
 namespace plat {
 
 class Node;
+struct ContentPhase;
 
 // Content whose own time advances once a frame in the stage's content-time phase (skeletal
 // animation, particle emitters). A node registers itself at creation and unregisters when it
@@ -27,7 +27,7 @@ protected:
 
 private:
     std::uint64_t serial_ = 0;
-    std::string phase_;
+    ContentPhase* phase_ = nullptr;
 };
 
 } // namespace plat

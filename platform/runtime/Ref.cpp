@@ -1,15 +1,15 @@
 #include "platform/runtime/Ref.h"
 
+#include "platform/runtime/PointerSet.h"
+#include "platform/runtime/RefPool.h"
 #include "platform/runtime/ReleasePool.h"
-
-#include <unordered_set>
 
 namespace plat {
 namespace {
 
 // Never destroyed, so objects released during static destruction still find it.
-std::unordered_set<const void*>& registry() {
-    static auto* live = new std::unordered_set<const void*>();
+PointerSet& registry() {
+    static auto* live = new PointerSet();
     return *live;
 }
 
@@ -23,6 +23,14 @@ Ref::~Ref() {
     registry().erase(this);
 }
 
+void* Ref::operator new(std::size_t size) {
+    return RefPool::allocate(size);
+}
+
+void Ref::operator delete(void* p, std::size_t size) {
+    RefPool::deallocate(p, size);
+}
+
 void Ref::release() {
     if (--count_ == 0) delete this;
 }
@@ -33,7 +41,7 @@ Ref* Ref::autorelease() {
 }
 
 bool is_live(const void* p) {
-    return p && registry().count(p) != 0;
+    return p && registry().contains(p);
 }
 
 std::size_t live_count() {

@@ -20,6 +20,10 @@ public:
     Ref* autorelease();
     int reference_count() const { return count_; }
 
+    // Objects come from the pool of the scene graph's objects (RefPool).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
+
 protected:
     Ref();
     virtual ~Ref();

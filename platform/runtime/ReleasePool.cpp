@@ -12,9 +12,12 @@ ReleasePool& ReleasePool::get() {
 void ReleasePool::drain() {
     while (!objects_.empty()) {
         std::vector<Ref*> batch;
+        batch.swap(spare_);
         batch.swap(objects_);
         for (Ref* object : batch)
             object->release();
+        batch.clear();
+        if (batch.capacity() > spare_.capacity()) spare_.swap(batch);
     }
 }
 

@@ -18,6 +18,8 @@ public:
 
 private:
     std::vector<Ref*> objects_;
+    std::vector<Ref*>
+        spare_; // empty; the room of the last batch, so a frame's drain allocates nothing
 };
 
 } // namespace plat

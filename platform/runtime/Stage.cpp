@@ -55,8 +55,8 @@ void Stage::step() {
     clock_.advance(frame_interval_);
     const double dt = frame_interval_ * scheduler_.time_scale();
     actions_.step(dt, frame_);
-    const auto phases = content_phases_;
-    for (const auto& phase : phases)
+    phases_this_frame_ = content_phases_;
+    for (const auto& phase : phases_this_frame_)
         phase.second(static_cast<float>(dt));
     scheduler_.step(dt, frame_);
     ReleasePool::get().drain();

@@ -100,6 +100,9 @@ private:
     InputDispatcher input_;
     PostQueue posts_;
     std::vector<std::pair<std::string, std::function<void(float)>>> content_phases_;
+    // The phases as the frame's step began (a phase may add or remove phases); kept between
+    // frames so the copy reuses its room.
+    std::vector<std::pair<std::string, std::function<void(float)>>> phases_this_frame_;
     Size visible_size_ = kDefaultVisibleSize;
     Projection projection_ = Projection::two_d;
     double frame_interval_ = kDefaultFrameInterval;

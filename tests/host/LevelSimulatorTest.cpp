@@ -91,6 +91,11 @@ TEST(LevelSimulator, ABoardForcedBusyTripsTheWatchdogAndDumpsTheBoard) {
     EXPECT_NE(text.find("last trace lines:"), std::string::npos);
     EXPECT_NE(text.find("== board: 9 rows x 9 columns"), std::string::npos);
     EXPECT_NE(text.find("busy 1"), std::string::npos);
+    // Nothing happened in the wait: a step that never returns, not a cascade that goes on.
+    EXPECT_NE(text.find("in this wait: 0 clears, 0 tool rounds"), std::string::npos) << text;
+    EXPECT_NE(text.find("last event 119."), std::string::npos) << text;
+    // The piece sprites as the fall sees them (at rest, falling, waiting) show a stuck fall.
+    EXPECT_NE(text.find("sprites:"), std::string::npos);
     // The watchdog stopped the run at its limit, not later.
     EXPECT_LE(run.harness.now() - 1700000000.0, 121.0);
 }
