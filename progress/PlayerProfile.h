@@ -71,6 +71,8 @@ public:
     // allowed it counts as ended without a reward); any other state is answered and set back
     // to none.
     VideoState of_take_video_state(bool last);
+    // The same read of the given profile; no profile counts as ended without a reward.
+    static VideoState of_take_video_state(PlayerProfile* profile, bool last);
     // The shop's products, in the order of BuyPoint::of_make_all; not saved.
     std::vector<BuyPoint> buy_points = BuyPoint::of_make_all();
     float money_spent = 0;                         // sum of the prices of successful purchases

@@ -139,3 +139,7 @@ VideoState PlayerProfile::of_take_video_state(bool last) {
     video_state = VideoState::none;
     return state;
 }
+
+VideoState PlayerProfile::of_take_video_state(PlayerProfile* profile, bool last) {
+    return profile ? profile->of_take_video_state(last) : VideoState::ended_without_reward;
+}

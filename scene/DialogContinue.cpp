@@ -143,8 +143,7 @@ void DialogContinue::on_continue_video() {
 
 bool DialogContinue::of_continue_video_wait(bool last) {
     PlayerProfile* profile = g->player_profile;
-    const VideoState state =
-        profile ? profile->of_take_video_state(last) : VideoState::ended_without_reward;
+    const VideoState state = PlayerProfile::of_take_video_state(profile, last);
     if (state == VideoState::playing) return false;
     if (state != VideoState::rewarded) {
         busy = 0;
@@ -170,8 +169,7 @@ void DialogContinue::on_free_coins() {
 
 bool DialogContinue::of_free_coins_video_wait(bool last) {
     PlayerProfile* profile = g->player_profile;
-    const VideoState state =
-        profile ? profile->of_take_video_state(last) : VideoState::ended_without_reward;
+    const VideoState state = PlayerProfile::of_take_video_state(profile, last);
     if (state == VideoState::playing) return false;
     busy = 0;
     if (state != VideoState::rewarded) {

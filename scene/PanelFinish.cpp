@@ -166,8 +166,7 @@ void PanelFinish::on_video_box_close() {
 
 bool PanelFinish::of_video_box_wait(bool last) {
     PlayerProfile* profile = g->player_profile;
-    const VideoState state =
-        profile ? profile->of_take_video_state(last) : VideoState::ended_without_reward;
+    const VideoState state = PlayerProfile::of_take_video_state(profile, last);
     if (state == VideoState::playing) return false;
     if (ui_done) return true;
     plat::Node* offer = of_find(kVideoBoxOffer);
@@ -599,8 +598,7 @@ void PanelFinish::on_double() {
 
 bool PanelFinish::of_double_wait(bool last) {
     PlayerProfile* profile = g->player_profile;
-    const VideoState state =
-        profile ? profile->of_take_video_state(last) : VideoState::ended_without_reward;
+    const VideoState state = PlayerProfile::of_take_video_state(profile, last);
     if (state == VideoState::playing) return false;
     if (state != VideoState::rewarded || coin_award <= 0) {
         of_leave_animated();

@@ -16,6 +16,18 @@ protected:
         return !board().falling && board().clear_chains == 0 &&
                board().board_node->running_action_count() == 0;
     }
+
+    // A full 9 x 7 board of four colours without a match.
+    static std::vector<std::string> no_match_lines() {
+        std::vector<std::string> lines;
+        for (int row = 8; row >= 0; --row) {
+            std::string line;
+            for (int col = 0; col < 7; ++col)
+                line += std::string(col ? " " : "") + std::to_string((row + 2 * col) % 4);
+            lines.push_back(line);
+        }
+        return lines;
+    }
 };
 
 // A full board without matches, line specials next to the spawners and a column planned to
@@ -23,13 +35,7 @@ protected:
 // Each run ends in exactly one end-of-turn check, and the board never unlocks while a clear
 // chain runs.
 TEST_F(TurnChainTest, OneEndOfTurnCheckPerPlannedMove) {
-    std::vector<std::string> lines;
-    for (int row = 8; row >= 0; --row) {
-        std::string line;
-        for (int col = 0; col < 7; ++col)
-            line += std::string(col ? " " : "") + std::to_string((row + 2 * col) % 4);
-        lines.push_back(line);
-    }
+    const std::vector<std::string> lines = no_match_lines();
     int mid_fall_rounds = 0;
     for (unsigned run = 1; run <= 200; ++run) {
         SCOPED_TRACE("seed " + std::to_string(run));
@@ -57,13 +63,7 @@ TEST_F(TurnChainTest, OneEndOfTurnCheckPerPlannedMove) {
 // A colour round of another chain pending drops this chain's next round; the chain ends there,
 // so the fall it never handed over to does not wait for it forever.
 TEST_F(TurnChainTest, AChainWhoseNextRoundIsDroppedEnds) {
-    std::vector<std::string> lines;
-    for (int row = 8; row >= 0; --row) {
-        std::string line;
-        for (int col = 0; col < 7; ++col)
-            line += std::string(col ? " " : "") + std::to_string((row + 2 * col) % 4);
-        lines.push_back(line);
-    }
+    const std::vector<std::string> lines = no_match_lines();
     RandomSource::seed(1);
     start_board(lines);
     cell(4, 3).tool = BoardCell::SPECIAL_ROW;
