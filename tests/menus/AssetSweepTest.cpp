@@ -111,7 +111,7 @@ TEST_P(AssetSweepLevelTest, PlaysWithNothingMissing) {
 std::vector<int> pack_levels() {
     std::vector<int> out;
     for (int n = 1;; ++n) {
-        char name[32];
+        char name[48];
         std::snprintf(name, sizeof name, "/assets/qvk_guan_qia/ab_%04d.cd", n);
         if (!std::filesystem::exists(std::string(M3_SOURCE_DIR) + name)) return out;
         out.push_back(n);
