@@ -24,6 +24,9 @@ class Texture;
 // the scene tree. A missing layout, picture or node makes a helper do nothing and return null.
 class PUI {
 public:
+    // The click every button of the game's screens plays.
+    static constexpr const char* kButtonClickSound = "qvk_sound/sound_button_clicked.mp3";
+
     // ----- Dialog layouts: scaled, centred on the visible size and added to the parent at z.
     // The timeline runs from frame 0 to `last_frame` when it is 0 or more, else the whole
     // timeline once.

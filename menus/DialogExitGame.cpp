@@ -1,6 +1,7 @@
 #include "menus/DialogExitGame.h"
 
 #include "core/BrimoManager.h"
+#include "core/PUI.h"
 #include "platform/runtime/KeyHandler.h"
 #include "platform/runtime/Stage.h"
 
@@ -24,5 +25,5 @@ void DialogExitGame::of_on_back_key(plat::Node* page, int code, plat::KeyEvent& 
     event.stop_propagation();
     if (page->find(kLayoutName)) return;
     make(page, kPageZ, nullptr);
-    g->play_sound(kClickSound);
+    g->play_sound(PUI::kButtonClickSound);
 }

@@ -22,7 +22,6 @@ public:
     // at z 999 with the click sound, unless it is open there already. Other keys pass.
     static void of_on_back_key(plat::Node* page, int code, plat::KeyEvent& event);
     static constexpr int kPageZ = 999;
-    static constexpr const char* kClickSound = "qvk_sound/sound_button_clicked.mp3";
 
     static constexpr const char* kLayoutFile = "csb_tandrel/qvk_ui/dialog_exit_game.csb";
     // The layout's root, by which the home page knows the dialog is open.

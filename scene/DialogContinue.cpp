@@ -21,7 +21,6 @@ namespace act = plat::act;
 namespace {
 
 constexpr const char* kWaitKey = "continue_video_wait";
-constexpr const char* kClickSound = "qvk_sound/sound_button_clicked.mp3";
 constexpr const char* kVideoButton = "button_goon_video";
 constexpr const char* kFreeCoinsButton = "button_freecoins";
 constexpr const char* kContent = "node_content_container_goon";
@@ -111,7 +110,7 @@ void DialogContinue::on_continue_coins() {
     }
     PF::write_string(kCoinContinueFile, "true");
     busy = 1;
-    g->play_sound(kClickSound);
+    g->play_sound(PUI::kButtonClickSound);
     run_action(act::sequence({act::delay(kContinueWait), act::call([this] { on_wait(); })}));
 }
 
@@ -209,7 +208,7 @@ void DialogContinue::on_quit_confirmed() {
 
 void DialogContinue::on_give_up() {
     if (busy || is_closing()) return;
-    g->play_sound(kClickSound);
+    g->play_sound(PUI::kButtonClickSound);
     of_report(DialogAction::give_up, this);
 }
 

@@ -68,7 +68,7 @@ void DialogPause::of_refresh_switches() {
 
 void DialogPause::on_resume() {
     if (is_closing()) return;
-    g->play_sound(kClickSound);
+    g->play_sound(PUI::kButtonClickSound);
     of_leave(DialogAction::resume);
 }
 
@@ -77,7 +77,7 @@ void DialogPause::on_sound() {
     of_refresh_switches();
     of_save_switch(kSoundFile, g->sound_on);
     // After the switch, so the click is heard only when sound was turned on.
-    g->play_sound(kClickSound);
+    g->play_sound(PUI::kButtonClickSound);
 }
 
 void DialogPause::on_music() {
@@ -87,7 +87,7 @@ void DialogPause::on_music() {
     else
         plat::Audio::get().stop_music();
     of_save_switch(kMusicFile, g->music_on);
-    g->play_sound(kClickSound);
+    g->play_sound(PUI::kButtonClickSound);
     of_refresh_switches();
 }
 
@@ -131,7 +131,7 @@ void DialogPause::on_quit() {
 
 void DialogPause::on_quit_do() {
     if (is_closing()) return;
-    g->play_sound(kClickSound);
+    g->play_sound(PUI::kButtonClickSound);
     of_leave(DialogAction::quit_from_pause);
     // The manager's tracker only: the listener may have let the dialog go.
     if (g->tracker) g->tracker->of_track_level_exit();

@@ -44,7 +44,6 @@ public:
     static constexpr const char* kRootName = "csbnode_dialog_pause";
     static constexpr const char* kSoundFile = "ib_sound";
     static constexpr const char* kMusicFile = "ib_music";
-    static constexpr const char* kClickSound = "qvk_sound/sound_button_clicked.mp3";
 
     // The four switch buttons: music on, music off, sound on, sound off.
     plat::Button* button_music_enable = nullptr;

@@ -69,7 +69,6 @@ constexpr double kDoubleTap = 0.28;   // seconds between the taps
 constexpr float kTapCancel = 0.16f;   // cells the finger may move between the taps
 constexpr float kDragDistance = 0.1f; // cells a finger travels to make a swipe
 const GridPos kNoCell{-100, -100};
-constexpr const char* kSoundClick = "qvk_sound/sound_button_clicked.mp3";
 constexpr const char* kSoundStart = "qvk_sound/music_gaming_start.mp3";
 constexpr const char* kSoundReadyGo = "qvk_sound/sound_readygo.mp3";
 constexpr const char* kMovieReadyGo = "csb_tandrel/qvk_effect_2021/word/effect_word_readgo.csb";
@@ -612,7 +611,7 @@ void LayerGame::do_pause() {
     if (!can_pause()) return;
     input_on = 0;
     DialogPause::make(this, 10, this);
-    g->play_sound(kSoundClick);
+    g->play_sound(PUI::kButtonClickSound);
     g->pause_snapshot = g->moves_total >= 1 ? g->moves_left : g->time_left;
 }
 

@@ -150,7 +150,7 @@ void PanelDown::on_magic(const std::string& name) {
     std::string& forced = forced_booster();
     if (forced.empty() && !layer_game->can_pause()) return;
     if (!forced.empty() && name != forced) return;
-    g->play_sound("qvk_sound/sound_button_clicked.mp3");
+    g->play_sound(PUI::kButtonClickSound);
     BoosterItem* item = booster(name);
     if (!item) return;
     if (item->selected && forced.empty()) {

@@ -50,7 +50,6 @@ constexpr const char* kStarMovie = "csb_tandrel/qvk_effect_2021/eff_win_particle
 constexpr const char* kCollectMovie = "csb_tandrel/qvk_effect_2021/eff_collect.csb";
 constexpr const char* kCoinSkeleton = "spine/ui/coin_settlement";
 constexpr const char* kSoundBox = "qvk_sound/sound_gift_boxshow.mp3";
-constexpr const char* kSoundClick = "qvk_sound/sound_button_clicked.mp3";
 constexpr const char* kSoundDouble = "qvk_sound/sound_buy_magic.mp3";
 constexpr const char* kSoundCoinAdd = "qvk_sound/sound_coin_add.mp3";
 constexpr const char* kSoundCoinMuch = "qvk_sound/sound_coin_add_much.mp3";
@@ -578,7 +577,7 @@ void PanelFinish::on_retry() {
         effect->run_action(act::sequence({act::delay(kSlide), act::hide()}));
     for (const char* name : {kTapContainer, kBack})
         if (plat::Node* node = dialog->find(name)) node->run_action(act::fade_out(kSlide));
-    g->play_sound(kSoundClick);
+    g->play_sound(PUI::kButtonClickSound);
     of_later(kRetryWait,
              [this] { layer_game->doDialogAction(nullptr, DialogAction::retry_level); });
 }
@@ -630,7 +629,7 @@ void PanelFinish::on_next() {
 
 void PanelFinish::of_leave_animated() {
     double_running = false;
-    g->play_sound(kSoundClick);
+    g->play_sound(PUI::kButtonClickSound);
     PUI::of_find_by_name_set_visible(current_dialog, kTapContainer, false);
     if (plat::Node* up = current_dialog->find("node_up"))
         up->run_action(act::move_by(kSlide, {0, 500}));

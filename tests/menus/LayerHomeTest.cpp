@@ -2,6 +2,7 @@
 
 #include "core/BrimoManager.h"
 #include "core/EventTracker.h"
+#include "core/PUI.h"
 #include "menus/DialogExitGame.h"
 #include "menus/DialogPrivacyPolicy.h"
 #include "menus/LoadingScene.h"
@@ -171,7 +172,7 @@ TEST_F(LayerHomeTest, TheBackKeyOpensOneExitDialogOnceThePageIsReady) {
     until_ready();
     harness.back();
     EXPECT_EQ(exit_dialogs(), 1u);
-    EXPECT_EQ(plat::Audio::get().effects_played().back(), DialogExitGame::kClickSound);
+    EXPECT_EQ(plat::Audio::get().effects_played().back(), PUI::kButtonClickSound);
 }
 
 TEST_F(LayerHomeTest, TheHomePageIgnoresTheBackKeyWhileTheExitDialogIsOpen) {

@@ -1,5 +1,6 @@
 #include "scene/DialogPause.h"
 #include "core/BrimoManager.h"
+#include "core/PUI.h"
 #include "platform/content/Audio.h"
 #include "platform/content/BitmapText.h"
 #include "platform/content/Button.h"
@@ -64,7 +65,7 @@ protected:
     plat::Button* quit_button(const std::string& name) const { return button(quit_page(), name); }
     static std::size_t clicks() {
         const auto played = plat::Audio::get().effects_played();
-        return std::count(played.begin(), played.end(), DialogPause::kClickSound);
+        return std::count(played.begin(), played.end(), PUI::kButtonClickSound);
     }
     void streak_of_tier(int streak) {
         g->win_streak->of_start();
