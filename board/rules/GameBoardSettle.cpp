@@ -39,12 +39,21 @@ BoardCell without_clear_state(BoardCell cell) {
     return cell;
 }
 
-std::vector<BoardCell> snapshot(const LevelModel& model) {
-    std::vector<BoardCell> cells;
+void snapshot(const LevelModel& model, std::vector<BoardCell>& cells) {
+    cells.clear();
+    cells.reserve(static_cast<std::size_t>(model.row_count * model.column_count));
     for (const auto& line : model.cells)
         for (const auto& cell : line)
             cells.push_back(without_clear_state(*cell));
-    return cells;
+}
+
+// The board still stands as the snapshot took it; stops at the first square that differs.
+bool is_as_snapshot(const LevelModel& model, const std::vector<BoardCell>& cells) {
+    std::size_t i = 0;
+    for (const auto& line : model.cells)
+        for (const auto& cell : line)
+            if (i >= cells.size() || !(without_clear_state(*cell) == cells[i++])) return false;
+    return i == cells.size();
 }
 
 } // namespace
@@ -62,12 +71,12 @@ void GameBoard::of_settle_guarded_clear(SettleGuard guard, float seconds) {
 
 void GameBoard::of_settle_guard_start(SettleGuard guard) {
     guarded_step = guard;
-    guarded_cells = snapshot(*g->level_model);
+    snapshot(*g->level_model, guarded_cells);
 }
 
 void GameBoard::of_settle_guard_check() {
     if (guarded_step < 0 || clear_chains > 0 || !g->level_model) return;
-    if (snapshot(*g->level_model) == guarded_cells)
+    if (is_as_snapshot(*g->level_model, guarded_cells))
         settle_skipped[static_cast<std::size_t>(guarded_step)] = 1;
     guarded_step = -1;
     guarded_cells.clear();
