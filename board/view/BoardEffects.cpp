@@ -474,24 +474,33 @@ void BoardEffects::of_play_throw(const std::string& frame, int row, int col) {
     }));
 }
 
+// Named once per colour, as every cleared box of a colour plays them.
+const BoardEffects::BoxFrames& BoardEffects::box_frames(int number) {
+    auto [at, added] = box_frames_.try_emplace(number);
+    BoxFrames& frames = at->second;
+    if (!added) return frames;
+    const std::string prefix = "movie_f" + std::to_string(number) + "_0000";
+    frames.first = prefix + "0.png";
+    for (int i = 1; i <= 7; ++i)
+        frames.burst.push_back(prefix + std::to_string(i) + ".png");
+    return frames;
+}
+
 void BoardEffects::of_play_movie_box_exp(int row, int col, int number) {
     calls.add("of_play_movie_box_exp", args_text(row, col, number));
     if (!is_on_board(row, col) || !g->level_model) return;
     const BoardCell* square = g->level_model->of_get_cell(row, col);
     if (!square || square->covered == 1) return;
-    const std::string prefix = "movie_f" + std::to_string(number) + "_0000";
-    plat::Sprite* box = sprite_at(board->stone_layer, prefix + "0.png", center(row, col), 0);
+    const BoxFrames& frames = box_frames(number);
+    plat::Sprite* box = sprite_at(board->stone_layer, frames.first, center(row, col), 0);
     if (!box) return;
-    std::vector<std::string> frames;
-    for (int i = 1; i <= 7; ++i)
-        frames.push_back(prefix + std::to_string(i) + ".png");
     box->set_scale(1.8f * piece_scale());
     box->set_opacity(220);
     box->set_rotation(static_cast<float>(RandomSource::effect_next_below(360)));
     box->set_visible(false);
     box->run_action(
-        act::sequence({act::delay(0.15f), act::show(), plat::FrameAnimation::create(frames, 0.04f),
-                       act::remove_self()}));
+        act::sequence({act::delay(0.15f), act::show(),
+                       plat::FrameAnimation::create(frames.burst, 0.04f), act::remove_self()}));
 }
 
 // ===== Push-away, lights =====

@@ -7,6 +7,7 @@
 #include "platform/runtime/RefPtr.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -123,6 +124,13 @@ private:
     void of_play_coin_flight(plat::Node* parent, plat::Vec2 from, plat::Vec2 to, Callback callback,
                              bool flight, plat::ParticleBatch* batch, CoinStyle style);
     void crush_skeleton(int row, int col, const std::shared_ptr<const plat::SkeletonData>& data);
+    // A box burst's frame names: the first picture, then the seven it plays.
+    struct BoxFrames {
+        std::string first;
+        std::vector<std::string> burst;
+    };
+    const BoxFrames& box_frames(int number);
+    std::map<int, BoxFrames> box_frames_;
 
     // Tool steps (BoardEffectsTools.cpp).
     void of_play_bomb_line(const ToolAction& tool);
