@@ -187,7 +187,12 @@ void PanelUp::of_refresh_moves_and_time() {
     calls.add("of_refresh_moves_and_time",
               std::to_string(g->moves_left) + " " + std::to_string(g->time_left));
     set_text(label_moves, std::to_string(g->moves_left));
-    set_text(label_time, of_time_text(g->time_left));
+    // Refreshed for every cleared square: the time text is formatted again only when it changed.
+    if (g->time_left != time_text_of) {
+        time_text_of = g->time_left;
+        time_text = of_time_text(time_text_of);
+    }
+    set_text(label_time, time_text);
 }
 
 std::string PanelUp::of_time_text(std::int64_t seconds) {

@@ -5,6 +5,7 @@
 #include "core/DestroyProbe.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,9 @@ public:
     CallLog calls;
 
 private:
+    std::int64_t time_text_of = std::numeric_limits<std::int64_t>::min();
+    std::string time_text; // of_time_text(time_text_of)
+
     void of_init_slots();
     void of_init_icon(plat::Node* symbol, const std::string& picture, Slot& slot);
     void of_refresh_slot(Slot& slot, const std::string& picture, bool count_down,
