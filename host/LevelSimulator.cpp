@@ -36,6 +36,7 @@ constexpr int kContinueCode = 12;
 constexpr int kGiveUpCode = 11;
 constexpr float kSwipeCells = 0.5f;
 constexpr const char* kTapContinue = "button_tap_continue";
+constexpr const char* kLayerName = "layer_game_current";
 
 // The random bot's own draws, so that choosing a move never takes a draw from the game's
 // streams.
@@ -114,7 +115,7 @@ void LevelSimulator::seed_streams(unsigned rules, unsigned effects) {
 LayerGame* LevelSimulator::running_layer() {
     plat::MissRecord::Quiet probe; // the bot's look-ups are not the game's
     plat::Scene* scene = plat::Stage::get().running_scene();
-    return scene ? dynamic_cast<LayerGame*>(scene->find("layer_game_current")) : nullptr;
+    return scene ? dynamic_cast<LayerGame*>(scene->find(kLayerName)) : nullptr;
 }
 
 std::uint64_t LevelSimulator::board_hash() {
@@ -192,8 +193,15 @@ bool LevelSimulator::attach() {
     return true;
 }
 
+// Asked several times a frame: the attached layer is walked up to the running scene instead of
+// searching the scene for the layer's name.
 bool LevelSimulator::is_attached() const {
-    return layer_ && running_layer() == layer_ && layer_->board;
+    if (!layer_ || !layer_->board || layer_->name() != kLayerName) return false;
+    const plat::Node* scene = plat::Stage::get().running_scene();
+    const plat::Node* at = layer_;
+    while (at && at != scene)
+        at = at->parent();
+    return scene && at == scene;
 }
 
 double LevelSimulator::since_start() const {
