@@ -223,8 +223,11 @@ public:
     static bool is_big4_kind(int sub) {
         return sub >= BLOCKER_BIG4_FIRST && sub <= BLOCKER_BIG4_LAST;
     }
-    // Movable content in play, not walled on all four sides.
-    bool can_move() const;
+    // Movable content in play, not walled on all four sides. Inline, as the fall asks it of every
+    // square each frame.
+    bool can_move() const {
+        return is_playable() && is_movable_content() && !is_walled_all_round();
+    }
     // The player may pick it: as can_move, without moving oil or a static stone; walled all
     // round only for a tap special.
     bool can_touch() const;
@@ -242,7 +245,7 @@ public:
     bool can_swap_with(const BoardCell* piece, int code) const;
     bool can_be_hit() const;
     // An empty square in play, without wind.
-    bool is_space() const;
+    bool is_space() const { return is_playable() && wind == 0 && kind < 0; }
     // A colour piece in play with no special (a timer, egg or bonus piece counts), no lock or oil.
     bool is_plain_symbol() const;
     bool is_plain_symbol_or_space() const;
@@ -292,7 +295,10 @@ private:
     bool is_walled_all_round() const { return bar_up && bar_left && bar_right && bar_down; }
     // Content that can leave the square: present, not a blocker or chocolate, no lock, oil or
     // wind.
-    bool is_movable_content() const;
+    bool is_movable_content() const {
+        return kind >= 0 && kind != KIND_BLOCKER && kind != KIND_CHOCOLATE && lock <= 0 &&
+               oil <= 0 && wind == 0;
+    }
 
     void format_clamp_ranges();
     void format_blocker_range();

@@ -42,15 +42,6 @@ bool fill_spawned(int type, int colors, int timer_moves, bool allow_goods_12, bo
 
 } // namespace
 
-bool BoardCell::is_movable_content() const {
-    return kind >= 0 && kind != KIND_BLOCKER && kind != KIND_CHOCOLATE && lock <= 0 && oil <= 0 &&
-           wind == 0;
-}
-
-bool BoardCell::can_move() const {
-    return is_playable() && is_movable_content() && !is_walled_all_round();
-}
-
 bool BoardCell::can_touch() const {
     if (!is_playable() || !is_movable_content() || moveoil > 0) return false;
     if (kind == KIND_STONE && stone_type == STONE_MOVE_STATIC) return false;
@@ -75,10 +66,6 @@ bool BoardCell::can_swap_with(const BoardCell* piece, int code) const {
 
 bool BoardCell::can_be_hit() const {
     return is_playable() && wind == 0 && kind >= 0 && !is_goods() && active;
-}
-
-bool BoardCell::is_space() const {
-    return is_playable() && wind == 0 && kind < 0;
 }
 
 bool BoardCell::is_plain_symbol() const {
