@@ -2,8 +2,10 @@
 
 #include "platform/runtime/Stage.h"
 
-void CallLog::add(const std::string& name, const std::string& args) {
-    calls_.push_back({plat::Stage::get().clock().wall_seconds(), name, args});
+#include <utility>
+
+void CallLog::add(std::string name, std::string args) {
+    calls_.push_back({plat::Stage::get().clock().wall_seconds(), std::move(name), std::move(args)});
 }
 
 std::vector<CallLog::Call> CallLog::calls_of(const std::string& name) const {

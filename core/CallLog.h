@@ -14,7 +14,8 @@ public:
         std::string args;
     };
 
-    void add(const std::string& name, const std::string& args = "");
+    // Taken by value and moved into the record: most calls pass texts built for it.
+    void add(std::string name, std::string args = {});
     const std::vector<Call>& calls() const { return calls_; }
     // The calls of that name, in order.
     std::vector<Call> calls_of(const std::string& name) const;
