@@ -65,8 +65,8 @@ void of_write_sprites(std::ostream& out, const GameBoard& board) {
         out << " " << row << " |";
         for (const PieceSprite* piece : board.piece_sprites[static_cast<std::size_t>(row)]) {
             const char mark = !piece           ? '.'
-                              : piece->downing ? (piece->downing_hold ? 'W' : 'F')
-                                               : (piece->downing_hold ? 'w' : 'o');
+                              : piece->downing ? (piece->is_downing_hold() ? 'W' : 'F')
+                                               : (piece->is_downing_hold() ? 'w' : 'o');
             out << " " << mark;
         }
         out << "\n";

@@ -32,6 +32,15 @@ Move move_kind(GridPos from, GridPos to) {
     return Move::portal;
 }
 
+// Some piece waits for a square. Idle frames ask it: the count spares them the board's scan.
+bool is_any_held(const std::vector<std::vector<PieceSprite*>>& sprites) {
+    if (PieceSprite::held_count() == 0) return false;
+    return std::any_of(sprites.begin(), sprites.end(), [](auto& line) {
+        return std::any_of(line.begin(), line.end(),
+                           [](auto* p) { return p && p->is_downing_hold(); });
+    });
+}
+
 } // namespace
 
 // Each hand-over is kept on the level layer's call record, where the clear phase is seen.
@@ -64,9 +73,7 @@ void GameBoard::update(float dt) {
 void GameBoard::update_downing(float dt) {
     ++frame_count;
     if (!falling) {
-        const bool waiting = std::any_of(piece_sprites.begin(), piece_sprites.end(), [](auto& l) {
-            return std::any_of(l.begin(), l.end(), [](auto* p) { return p && p->downing_hold; });
-        });
+        const bool waiting = is_any_held(piece_sprites);
         if (!waiting) return;
     }
     if (busy > 0 || arrows_in_flight > 0 || !g->level_model || !is_built()) return;
@@ -124,14 +131,14 @@ void GameBoard::update_downing_step1() {
                 const GridPos to = dd_find_pos_to(at.row, at.col);
                 PieceSprite* sprite = piece_sprites[at.row][at.col];
                 if (!model.is_inside(to.row, to.col)) {
-                    if (sprite) sprite->downing_hold = false;
+                    if (sprite) sprite->set_downing_hold(false);
                     break;
                 }
                 if (now - vacated_at[to.row][to.col] < kRestingWait) {
-                    if (sprite) sprite->downing_hold = true;
+                    if (sprite) sprite->set_downing_hold(true);
                     break;
                 }
-                if (sprite) sprite->downing_hold = false;
+                if (sprite) sprite->set_downing_hold(false);
                 if (PieceSprite* moved = of_down_move(at, to)) {
                     of_down_launch(moved, at, to);
                     break;
@@ -168,16 +175,16 @@ void GameBoard::of_down_step_piece(GridPos at, PieceSprite* piece, float dt, int
     if (!piece->dd_update_downing_pos(dt)) return;
     const GridPos to = dd_find_pos_to(at.row, at.col);
     if (!g->level_model->is_inside(to.row, to.col)) {
-        piece->downing_hold = false;
+        piece->set_downing_hold(false);
         piece->dd_land();
         ++ended;
         return;
     }
     if (of_now() - vacated_at[to.row][to.col] < kFallingWait) {
-        piece->downing_hold = true;
+        piece->set_downing_hold(true);
         return;
     }
-    piece->downing_hold = false;
+    piece->set_downing_hold(false);
     of_down_move(at, to);
     // A straight fall that has not slid sideways goes on at its speed.
     if (move_kind(at, to) == Move::straight && piece->fall_span.x < kNoSpan)
@@ -195,7 +202,8 @@ bool GameBoard::is_down_ended() const {
         for (int col = 0; col < model.column_count; ++col) {
             const BoardCell& cell = *model.cells[row][col];
             if (cell.map == 1 && cell.is_space() && cell.is_new) return false;
-            if (const PieceSprite* piece = piece_sprites[row][col]; piece && piece->downing_hold)
+            if (const PieceSprite* piece = piece_sprites[row][col];
+                piece && piece->is_downing_hold())
                 return false;
         }
     return true;

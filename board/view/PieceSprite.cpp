@@ -48,6 +48,18 @@ PieceSprite* PieceSprite::createWithSpriteFrameName(const std::string& frame_nam
     return piece;
 }
 
+int PieceSprite::held_count_ = 0;
+
+PieceSprite::~PieceSprite() {
+    set_downing_hold(false);
+}
+
+void PieceSprite::set_downing_hold(bool hold) {
+    if (hold == downing_hold_) return;
+    downing_hold_ = hold;
+    held_count_ += hold ? 1 : -1;
+}
+
 float PieceSprite::base_scale() const {
     return board ? board->piece_scale[0] : 1;
 }
@@ -205,7 +217,7 @@ void PieceSprite::dd_reset_downing_to(Vec2 target) {
 }
 
 bool PieceSprite::dd_update_downing_pos(double dt) {
-    if (!downing_hold) fall_elapsed = static_cast<float>(fall_elapsed + dt);
+    if (!downing_hold_) fall_elapsed = static_cast<float>(fall_elapsed + dt);
     const float t = static_cast<float>(fall_elapsed);
     const float d = fall_span.x == 0 ? 800 * t + 250 * t * t : 800 * t;
     float x = fall_start.x + fall_ratio * d * fall_sign.x;

@@ -36,6 +36,7 @@ public:
     // A new autoreleased sprite of the named frame for the board; null when the frame is
     // unknown. Not added to any layer.
     static PieceSprite* createWithSpriteFrameName(const std::string& frame_name, GameBoard* board);
+    ~PieceSprite() override;
     const char* type_name() const override { return "PieceSprite"; }
 
     // Bookkeeping.
@@ -94,7 +95,11 @@ public:
     float fall_ratio = 0;
     bool downing = false;
     double fall_elapsed = 0;
-    bool downing_hold = false;
+    // Held by a square emptied too short a time ago: the fall waits and its clock stops.
+    bool is_downing_hold() const { return downing_hold_; }
+    void set_downing_hold(bool hold);
+    // Pieces held so, on every board: with none, an idle frame need not look for one.
+    static int held_count() { return held_count_; }
     std::vector<std::int32_t> action_tags;
     bool marked = false; // a booster touched the piece
 
@@ -107,4 +112,7 @@ private:
     void run_tagged(plat::Action* action, int tag);
     void set_fall_target(plat::Vec2 target);
     plat::Action* path_step(std::size_t i, float speed, float cell) const;
+
+    bool downing_hold_ = false;
+    static int held_count_;
 };

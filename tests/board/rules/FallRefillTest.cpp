@@ -99,7 +99,7 @@ TEST_F(FallRefillTest, RecentlyEmptiedSquareWaitsLongerForARestingPiece) {
     step_checked();
     EXPECT_TRUE(holds(1, 1, 1));
     ASSERT_NE(piece_at(1, 1), nullptr);
-    EXPECT_TRUE(piece_at(1, 1)->downing_hold);
+    EXPECT_TRUE(piece_at(1, 1)->is_downing_hold());
     while (holds(1, 1, 1) && harness.now() < emptied + 1)
         step_checked();
     EXPECT_NEAR(harness.now() - emptied, 0.3, kFrame + 1e-6);
@@ -136,7 +136,7 @@ TEST_F(FallRefillTest, BlockedFallingPieceKeepsFallingWithoutLanding) {
         const PieceSprite* p = piece_at(1, 1);
         if (!p) continue;
         EXPECT_TRUE(p->downing) << "landed at " << harness.now();
-        held = held || p->downing_hold;
+        held = held || p->is_downing_hold();
     }
     EXPECT_TRUE(held);
     EXPECT_GE(harness.now() - emptied, 0.2 - 1e-6);

@@ -1,6 +1,7 @@
 #include "board/view/PieceSprite.h"
 #include "platform/runtime/Action.h"
 #include "platform/runtime/Ref.h"
+#include "platform/runtime/ReleasePool.h"
 #include "platform/runtime/Stage.h"
 #include "support/BoardViewTest.h"
 
@@ -70,11 +71,11 @@ TEST_F(PieceSpriteTest, HoldFreezesTheFallAndResetKeepsItsSpeed) {
     piece->dd_init_downing_state({350, 450});
     EXPECT_FALSE(piece->dd_update_downing_pos(0.1));
     const Vec2 held = piece->position();
-    piece->downing_hold = true;
+    piece->set_downing_hold(true);
     for (int i = 0; i < 5; ++i)
         EXPECT_FALSE(piece->dd_update_downing_pos(0.1));
     EXPECT_EQ(piece->position(), held);
-    piece->downing_hold = false;
+    piece->set_downing_hold(false);
     // A new target further down: measured from the fall's start, the elapsed time kept.
     piece->dd_reset_downing_to({350, 150});
     EXPECT_DOUBLE_EQ(piece->fall_elapsed, float(0.1));
@@ -82,6 +83,22 @@ TEST_F(PieceSpriteTest, HoldFreezesTheFallAndResetKeepsItsSpeed) {
     EXPECT_FALSE(piece->dd_update_downing_pos(0.1));
     const float t = float(0.2);
     EXPECT_FLOAT_EQ(piece->position_y(), 600 - (800 * t + 250 * t * t));
+}
+
+// The count of held pieces lets idle frames skip their look for one: it must follow every hold,
+// release and destruction, and a repeated hold counts once.
+TEST_F(PieceSpriteTest, HeldCountFollowsHoldsAndDestruction) {
+    const int before = PieceSprite::held_count();
+    PieceSprite* other = PieceSprite::createWithSpriteFrameName("f0.png", &board());
+    ASSERT_NE(other, nullptr); // held by the release pool only
+    piece->set_downing_hold(true);
+    piece->set_downing_hold(true);
+    other->set_downing_hold(true);
+    EXPECT_EQ(PieceSprite::held_count(), before + 2);
+    piece->set_downing_hold(false);
+    EXPECT_EQ(PieceSprite::held_count(), before + 1);
+    plat::ReleasePool::get().drain(); // destroys the other piece while it is held
+    EXPECT_EQ(PieceSprite::held_count(), before);
 }
 
 TEST_F(PieceSpriteTest, XIsClampedYOvershootsAndTheLandingSnaps) {
