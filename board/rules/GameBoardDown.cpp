@@ -108,10 +108,16 @@ void GameBoard::update_downing_step1() {
     const double now = of_now();
     for (int col = 0; col < model.column_count; ++col)
         for (int row = 0; row < model.row_count; ++row) {
-            PieceSprite* piece = piece_sprites[row][col];
-            if (piece && piece->downing) continue;
             BoardCell& cell = *model.cells[row][col];
-            if (cell.is_space() && cell.is_new) {
+            const bool refill = cell.is_space() && cell.is_new;
+            if (!refill && !cell.can_move()) continue;
+            PieceSprite* piece = piece_sprites[row][col];
+            // A drawn piece with no way down stays, falling or not, and no piece is held to
+            // release: skipped without reaching its sprite, as most squares are each frame.
+            if (!refill && piece && PieceSprite::held_count() == 0 && !is_any_way_down(row, col))
+                continue;
+            if (piece && piece->downing) continue;
+            if (refill) {
                 const std::unique_ptr<BoardCell> made = g->of_create_refill_cell(row, col);
                 if (!made) continue;
                 BoardCell::of_copy_dynamic(made.get(), &cell);
@@ -122,7 +128,6 @@ void GameBoard::update_downing_step1() {
                 }
                 continue;
             }
-            if (!cell.can_move()) continue;
             if (!piece) of_init_symbol_single(row, col);
             // A piece without a sprite falls on at once, at most once over each square (portals
             // may lead back).

@@ -194,6 +194,9 @@ public:
     // The fall (GameBoardFall.cpp): the next square a piece at (row, col) falls into, or
     // (-1, -1) when it stays. Changes no square; may draw from the random source.
     GridPos dd_find_pos_to(int row, int col) const;
+    // Some square the piece at (row, col) might fall into is open, walls aside: when not,
+    // dd_find_pos_to keeps it where it is without a draw.
+    bool is_any_way_down(int row, int col) const;
 
     // ===== Fall, settle step and end of turn (board/rules/GameBoardDown.cpp,
     // GameBoardSettle.cpp, GameBoardTurnSteps.cpp) =====
