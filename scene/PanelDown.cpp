@@ -256,7 +256,8 @@ void PanelDown::update(float) {
 
 void PanelDown::of_place_charge_label() {
     if (!charge_spine || !charge_label) return;
-    if (auto bone = charge_spine->bone_position(kChargeBone))
+    static const std::string bone_name = kChargeBone; // asked every frame: built once
+    if (auto bone = charge_spine->bone_position(bone_name))
         charge_label->set_position(bone->x, bone->y - 20);
 }
 
