@@ -4,15 +4,19 @@
 #include "core/DestroyProbe.h"
 #include "core/PF.h"
 #include "platform/runtime/Geometry.h"
+#include "platform/runtime/RefPtr.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 namespace plat {
+class Action;
 class ClippingNode;
 class Node;
 class ParticleBatch;
@@ -289,6 +293,9 @@ public:
     std::int32_t tool_round = 0;
     std::int32_t last_combo_sound = 0;
     Matrix<double> vacated_at; // clock seconds each square was last emptied
+    // The landing squashes by landing point (x, y) and piece scale: a finished one is run again
+    // by the next piece landing there, as it would be built the same.
+    std::map<std::tuple<float, float, float>, plat::RefPtr<plat::Action>> land_actions;
     std::int64_t busy = 0;
     std::int64_t arrows_in_flight = 0;
     std::int64_t frame_count = 0;
@@ -385,6 +392,7 @@ private:
     bool clear_continuing = false;
     // The falling pieces of the frame's second fall step; kept so a frame allocates nothing.
     std::vector<std::pair<GridPos, PieceSprite*>> in_air_;
+
     std::int32_t guarded_step = -1;
     std::vector<BoardCell> guarded_cells;
 

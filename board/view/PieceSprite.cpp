@@ -231,11 +231,23 @@ bool PieceSprite::dd_update_downing_pos(double dt) {
 void PieceSprite::dd_land() {
     downing = false;
     set_position(fall_target);
-    plat::Action* landing = get_land_action(fall_target);
+    plat::Action* landing = land_action(fall_target);
     stop_tagged();
     const float s = base_scale();
     set_scale(0.98f * s, 1.02f * s);
     run_tagged(landing, kTagLand);
+}
+
+// Built once per landing point: a finished squash is stopped, and a run restarts every step
+// from the piece as it then stands.
+plat::Action* PieceSprite::land_action(Vec2 p) const {
+    const float s = base_scale();
+    // Only finite keys order the map.
+    if (!board || !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(s))
+        return get_land_action(p);
+    plat::RefPtr<plat::Action>& kept = board->land_actions[{p.x, p.y, s}];
+    if (!kept || !kept->is_stopped()) kept = get_land_action(p);
+    return kept.get();
 }
 
 plat::Action* PieceSprite::get_land_action(Vec2 p) const {

@@ -74,6 +74,8 @@ public:
     bool dd_update_downing_pos(double dt);
     void dd_land();
     plat::Action* get_land_action(plat::Vec2 p) const;
+    // get_land_action, or the board's finished one for the same point and scale.
+    plat::Action* land_action(plat::Vec2 p) const;
 
     std::vector<GridPos> path;
     GridPos spawn_cell{-1, -1};

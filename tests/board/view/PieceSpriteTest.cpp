@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -137,6 +139,37 @@ TEST_F(PieceSpriteTest, LandingSquashRunsItsFiveSteps) {
         EXPECT_NEAR(piece->position_y(), 250 + step.dy * s, 1e-3);
     }
     EXPECT_FALSE(piece->is_any_action_running());
+}
+
+// A finished squash is run again by the next landing on its point and moves the piece exactly
+// as the first run did; one still running, or of another point, is not taken.
+TEST_F(PieceSpriteTest, LandingRunsAFinishedSquashOfThePointAgain) {
+    PieceSprite* other = PieceSprite::createWithSpriteFrameName("f0.png", &board());
+    ASSERT_NE(other, nullptr);
+    board().piece_layer->add_child(other, 1);
+    const auto land = [](PieceSprite* p, Vec2 at) {
+        p->set_position(at.x, at.y);
+        p->dd_init_downing_state(at);
+        p->dd_land();
+        return p->action_by_tag(PieceSprite::kTagLand);
+    };
+    const auto frames = [&](PieceSprite* p) {
+        std::vector<std::array<float, 3>> seen;
+        for (int i = 0; i < 40; ++i) {
+            harness.step(1);
+            seen.push_back({p->position_y(), p->scale_x(), p->scale_y()});
+        }
+        return seen;
+    };
+    const plat::Action* first = land(piece, {350, 250});
+    ASSERT_NE(first, nullptr);
+    const plat::Action* second = land(other, {350, 250}); // the first still runs: a new one
+    EXPECT_NE(second, first);
+    const auto fresh = frames(piece);
+    EXPECT_FALSE(piece->is_any_action_running() || other->is_any_action_running());
+    EXPECT_NE(land(piece, {450, 250}), second);
+    EXPECT_EQ(land(other, {350, 250}), second); // the point keeps the latest
+    EXPECT_EQ(frames(other), fresh);
 }
 
 TEST_F(PieceSpriteTest, SwapMoveCutsALandingAndResetsTheScale) {
