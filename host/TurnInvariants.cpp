@@ -23,15 +23,20 @@ std::int64_t target(TargetSlot slot) {
 
 } // namespace
 
-std::vector<TurnInvariants::Content> TurnInvariants::contents(const GameBoard&) {
-    std::vector<Content> list;
-    if (!g->level_model) return list;
+void TurnInvariants::contents(std::vector<Content>& list) {
+    list.clear();
+    if (!g->level_model) return;
     for (const auto& line : g->level_model->cells)
         for (const auto& cell : line)
             if (cell->map == 1 && cell->kind >= 0)
                 list.emplace_back(cell->kind, cell->of_get_color(), cell->tool);
-    std::sort(list.begin(), list.end());
-    return list;
+}
+
+// Sorted only when a shuffle is to be checked, not every frame.
+bool TurnInvariants::is_same_multiset(std::vector<Content> a, std::vector<Content> b) {
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
 }
 
 int TurnInvariants::occupied(const GameBoard&) {
@@ -44,8 +49,9 @@ int TurnInvariants::occupied(const GameBoard&) {
 }
 
 // No sprite stands on two squares.
-std::string TurnInvariants::sprite_rule(const GameBoard& board) {
-    std::vector<const PieceSprite*> seen;
+std::string TurnInvariants::sprite_rule(const GameBoard& board,
+                                        std::vector<const PieceSprite*>& seen) {
+    seen.clear();
     for (const auto& line : board.piece_sprites)
         for (const PieceSprite* piece : line)
             if (piece) seen.push_back(piece);
@@ -56,7 +62,7 @@ std::string TurnInvariants::sprite_rule(const GameBoard& board) {
 }
 
 void TurnInvariants::of_reset(const GameBoard& board, bool new_board) {
-    last_contents_ = contents(board);
+    contents(last_contents_);
     last_shuffles_ = board.shuffle_tries;
     last_clears_ = target(TargetSlot::combo_count);
     last_settles_ = target(TargetSlot::fall_rounds);
@@ -71,7 +77,7 @@ void TurnInvariants::of_reset(const GameBoard& board, bool new_board) {
 }
 
 std::string TurnInvariants::of_check_frame(const GameBoard& board, bool continue_taken) {
-    std::string broken = sprite_rule(board);
+    std::string broken = sprite_rule(board, seen_sprites_);
     if (g->moves_total >= 1 && g->moves_left < 0) broken = "moves left below 0";
     if (board.end_done != last_end_done_ && ++end_changes_ > 1)
         broken = "the level end changed twice";
@@ -87,10 +93,11 @@ std::string TurnInvariants::of_check_frame(const GameBoard& board, bool continue
                  std::to_string(now_occupied) + ")";
     // A shuffle only happens on a locked board; the contents are kept only while it may come.
     if (board.locked) {
-        std::vector<Content> now = contents(board);
-        if (board.shuffle_tries > last_shuffles_ && now != last_contents_)
+        contents(now_contents_);
+        if (board.shuffle_tries > last_shuffles_ &&
+            !is_same_multiset(now_contents_, last_contents_))
             broken = "a shuffle changed the contents";
-        last_contents_ = std::move(now);
+        last_contents_.swap(now_contents_);
     }
     last_shuffles_ = board.shuffle_tries;
     last_clears_ = clears;
@@ -122,7 +129,8 @@ std::string TurnInvariants::of_check_idle(const GameBoard& board) {
                 return std::string(drawn ? "no sprite on the piece" : "a sprite on no piece") +
                        " at " + at(row, col);
         }
-    return sprite_rule(board);
+    std::vector<const PieceSprite*> seen;
+    return sprite_rule(board, seen);
 }
 
 } // namespace host

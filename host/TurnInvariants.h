@@ -6,6 +6,7 @@
 #include <vector>
 
 class GameBoard;
+class PieceSprite;
 
 namespace host {
 
@@ -24,11 +25,16 @@ public:
 
 private:
     using Content = std::tuple<int, int, int>; // kind, colour, special
-    static std::vector<Content> contents(const GameBoard& board);
-    static std::string sprite_rule(const GameBoard& board);
+    // The board's contents in square order into list (its room kept: this runs every frame).
+    static void contents(std::vector<Content>& list);
+    static bool is_same_multiset(std::vector<Content> a, std::vector<Content> b);
+    // The sprites are listed in seen (its room kept, as for contents).
+    static std::string sprite_rule(const GameBoard& board, std::vector<const PieceSprite*>& seen);
     static int occupied(const GameBoard& board);
 
     std::vector<Content> last_contents_;
+    std::vector<Content> now_contents_;
+    std::vector<const PieceSprite*> seen_sprites_;
     std::int32_t last_shuffles_ = 0;
     std::int64_t last_clears_ = 0;
     std::int64_t last_settles_ = 0;

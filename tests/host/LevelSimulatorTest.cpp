@@ -1,9 +1,12 @@
 #include "host/LevelSimulator.h"
 #include "host/ScriptRunner.h"
 #include "host/TextFile.h"
+#include "host/TurnInvariants.h"
 
 #include "board/view/GameBoard.h"
 #include "core/BrimoManager.h"
+#include "level/BoardCell.h"
+#include "level/LevelModel.h"
 #include "platform/runtime/FileUtils.h"
 #include "platform/testkit/Harness.h"
 #include "scene/LayerGame.h"
@@ -13,6 +16,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -98,6 +102,29 @@ TEST(LevelSimulator, ABoardForcedBusyTripsTheWatchdogAndDumpsTheBoard) {
     EXPECT_NE(text.find("sprites:"), std::string::npos);
     // The watchdog stopped the run at its limit, not later.
     EXPECT_LE(run.harness.now() - 1700000000.0, 121.0);
+}
+
+// The shuffle rule compares the contents as a multiset: contents moved between squares pass,
+// one changed content is caught.
+TEST(TurnInvariants, AShuffleMayMoveTheContentsButNotChangeThem) {
+    HostRun run;
+    run.run("game init\ngame start 1\ngame layer\n");
+    LayerGame* layer = host::LevelSimulator::running_layer();
+    ASSERT_TRUE(layer && layer->board && g->level_model);
+    GameBoard& board = *layer->board;
+    auto& cells = g->level_model->cells;
+    host::TurnInvariants checks;
+    board.locked = 1;
+    checks.of_reset(board, true);
+    EXPECT_EQ(checks.of_check_frame(board, false), "");
+    std::swap(cells[0][0]->kind, cells[4][4]->kind);
+    std::swap(cells[0][1]->kind, cells[8][8]->kind);
+    ++board.shuffle_tries;
+    EXPECT_EQ(checks.of_check_frame(board, false), "");
+    cells[0][0]->kind = cells[0][0]->kind == 0 ? 1 : 0;
+    ++board.shuffle_tries;
+    EXPECT_EQ(checks.of_check_frame(board, false), "a shuffle changed the contents");
+    board.locked = 0;
 }
 
 TEST(LevelSimulator, TheBotTakesOneContinueThenGivesUp) {
