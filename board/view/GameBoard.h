@@ -11,7 +11,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -293,9 +292,9 @@ public:
     std::int32_t tool_round = 0;
     std::int32_t last_combo_sound = 0;
     Matrix<double> vacated_at; // clock seconds each square was last emptied
-    // The landing squashes by landing point (x, y) and piece scale: a finished one is run again
-    // by the next piece landing there, as it would be built the same.
-    std::map<std::tuple<float, float, float>, plat::RefPtr<plat::Action>> land_actions;
+    // The landing squashes by landing point (x, y) and piece scale, as bits: a finished one is
+    // run again by the next piece landing there, as it would be built the same.
+    std::map<std::array<std::uint32_t, 3>, plat::RefPtr<plat::Action>> land_actions;
     std::int64_t busy = 0;
     std::int64_t arrows_in_flight = 0;
     std::int64_t frame_count = 0;

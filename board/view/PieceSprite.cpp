@@ -6,7 +6,9 @@
 #include "platform/runtime/Sequence.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -241,11 +243,11 @@ void PieceSprite::dd_land() {
 // Built once per landing point: a finished squash is stopped, and a run restarts every step
 // from the piece as it then stands.
 plat::Action* PieceSprite::land_action(Vec2 p) const {
-    const float s = base_scale();
-    // Only finite keys order the map.
-    if (!board || !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(s))
-        return get_land_action(p);
-    plat::RefPtr<plat::Action>& kept = board->land_actions[{p.x, p.y, s}];
+    if (!board) return get_land_action(p);
+    // Keyed by the numbers' bits: the same bits build the same steps (and any bits order).
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    plat::RefPtr<plat::Action>& kept =
+        board->land_actions[{bits(p.x), bits(p.y), bits(base_scale())}];
     if (!kept || !kept->is_stopped()) kept = get_land_action(p);
     return kept.get();
 }
