@@ -46,7 +46,7 @@ fixture=(--assets tests/smoke/fixture-assets --assets assets)
 
 # The number of levels in the level set the asset roots give, as the host's start-up reports it.
 set_size() {
-    "$host" "$@" -e "game init" | sed -n 's/.*game init: level set [^,]*, \([0-9]*\) levels.*/\1/p'
+    "$host" "$@" -e "game init" 2>/dev/null | sed -n 's/.*game init: level set [^,]*, \([0-9]*\) levels.*/\1/p'
 }
 
 soak() {
