@@ -2,6 +2,7 @@
 #include "host/ScriptRunner.h"
 #include "host/TextFile.h"
 
+#include "board/rules/MatchRules.h"
 #include "board/view/GameBoard.h"
 #include "core/BrimoManager.h"
 #include "level/BoardCell.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -150,6 +152,63 @@ TEST(LevelSimulator, AnEndOfTurnCheckDoubledOrMissingFailsTheLine) {
         EXPECT_NE(text.find(" of the wait)"), std::string::npos) << text;
         EXPECT_NE(text.find("== board: 9 rows x 9 columns"), std::string::npos) << text;
     }
+}
+
+// The game's own turn-ending events pass the exact rule: a gift on an unlocked board starts a
+// turn of its own, one on a locked board joins the running turn.
+TEST(LevelSimulator, AGiftEndsOneTurnOrJoinsTheRunningOne) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"game bot first 1\ngame gift\n", "game gift: the board clears"},
+        {"game gift\n", "game gift: dropped at the next settle"},
+    };
+    for (const auto& [gift, said] : cases) {
+        SCOPED_TRACE(gift);
+        HostRun run;
+        run.run(std::string("game init\ngame start 1\ngame layer\n") + gift + "game bot first 1\n");
+        EXPECT_EQ(run.runner.failed(), 0) << run.out.str();
+        EXPECT_NE(run.out.str().find(said), std::string::npos) << run.out.str();
+    }
+}
+
+// A board left with no move shuffles after its end-of-turn check; the shuffle that clears
+// ends in one check more, and the ledger takes it as its own turn-ending event.
+TEST(LevelSimulator, ADeadBoardShufflesAndEndsItsTurnOnceMore) {
+    HostRun run;
+    run.run("game init\ngame start 6\ngame layer\ngame bot first 1\n");
+    ASSERT_EQ(run.runner.failed(), 0) << run.out.str();
+    LevelModel& model = *g->level_model;
+    // Four colours in pairs of rows, shifted by one every second pair: no run, no square of
+    // four, and no swap that makes either.
+    std::vector<int> colours;
+    for (const auto& line : model.cells)
+        for (const auto& cell : line)
+            if (cell->of_get_color() >= 0 &&
+                std::find(colours.begin(), colours.end(), cell->kind) == colours.end())
+                colours.push_back(cell->kind);
+    ASSERT_GE(colours.size(), 4u);
+    for (int row = 0; row < model.row_count; ++row)
+        for (int col = 0; col < model.column_count; ++col) {
+            BoardCell& cell = *model.cells[row][col];
+            if (cell.of_get_color() < 0) continue;
+            cell.kind = colours[static_cast<std::size_t>((2 * col + row / 2) % 4)];
+            cell.tool = BoardCell::SPECIAL_NONE;
+        }
+    ASSERT_TRUE(model.match_rules->of_get_hint_move().empty());
+    GameBoard& board = *host::LevelSimulator::running_layer()->board;
+    host::LevelSimulator sim(run.harness);
+    ASSERT_TRUE(sim.attach());
+    sim.on_turn_event("a clear of the dead board");
+    board.do_clear(0);
+    EXPECT_TRUE(sim.wait_settled()) << sim.error();
+    const auto has = [&](const std::string& what) {
+        for (const std::string& line : sim.trace())
+            if (line.find(what) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("shuffle 1"));
+    EXPECT_TRUE(has("end of turn 4"));
+    EXPECT_FALSE(has("end of turn 5"));
+    EXPECT_EQ(sim.moves().size(), 0u);
 }
 
 // Across a frame that only advanced the fall the contents are the same multiset, plus what the
