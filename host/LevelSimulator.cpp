@@ -424,8 +424,9 @@ bool LevelSimulator::play_move(BotDriver driver) {
         return false;
     }
     const int number = static_cast<int>(moves_.size()) + 1;
-    on_turn_event("move " + std::to_string(number) + " " + square(a) + "-" + square(b) + " class " +
-                  std::to_string(swap_class));
+    // The ledger counts the move from the moves used.
+    note("move " + std::to_string(number) + " " + square(a) + "-" + square(b) + " class " +
+         std::to_string(swap_class));
     const bool settled = wait_settled();
     moves_.push_back({number, a, b, swap_class, last_wait_, board_hash()});
     return settled;

@@ -98,8 +98,9 @@ public:
     // continue, then giving up, and tapping to continue after a win.
     Result play(BotDriver driver, int moves = 0);
 
-    // A turn-ending event a host line caused, before its wait: it ends exactly one turn.
-    // `on_clear`: only when a clear follows it (a booster, a continue).
+    // A turn-ending event other than a move (the ledger counts those from the moves used)
+    // that a host line caused, before its wait: it ends exactly one turn. `on_clear`: only
+    // when a clear follows it (a booster, a continue).
     void on_turn_event(const std::string& what, bool on_clear = false);
     // A line of the trace.
     void note(const std::string& text);

@@ -73,6 +73,8 @@ void TurnInvariants::of_reset(const GameBoard& board, bool new_board) {
         judged_ = first_clear || !board.locked;
     } else {
         if (board.end_done != last_end_done_) ++end_changes_;
+        // Moves played since the last frame seen, by the bot or by a host line.
+        open_turns_ += static_cast<int>(g->moves_used - last_moves_used_);
         if (!is_seen(board)) {
             judged_ = false;
             open_turns_ = on_clear_ = 0;
@@ -84,6 +86,7 @@ void TurnInvariants::of_reset(const GameBoard& board, bool new_board) {
     last_settles_ = target(TargetSlot::fall_rounds);
     last_refills_ = board.refills;
     last_turn_ = board.turn;
+    last_moves_used_ = g->moves_used;
     last_passed_ = board.passed;
     last_falling_ = board.falling;
     last_fail_pending_ = board.fail_pending;
@@ -118,6 +121,7 @@ std::string TurnInvariants::fall_rule(const GameBoard& board,
 // Events open turns, end-of-turn checks and the level's success close them: never more
 // closed than opened.
 std::string TurnInvariants::ledger_rule(const GameBoard& board, std::int64_t clears) {
+    open_turns_ += static_cast<int>(g->moves_used - last_moves_used_);
     if (on_clear_ > 0 && clears > last_clears_) {
         open_turns_ += on_clear_;
         on_clear_ = 0;
@@ -164,6 +168,7 @@ std::string TurnInvariants::of_check_frame(const GameBoard& board, bool continue
     last_settles_ = settles;
     last_refills_ = board.refills;
     last_turn_ = board.turn;
+    last_moves_used_ = g->moves_used;
     last_passed_ = board.passed;
     last_falling_ = board.falling;
     last_fail_pending_ = board.fail_pending;

@@ -14,8 +14,9 @@ namespace host {
 //
 // It also keeps the turn ledger: every turn-ending event opens a turn, which exactly one
 // end-of-turn check closes, or the success sequence once the level has passed. The events are
-// the ones the host causes (a move, a booster or a continue whose clear follows, the gift,
-// the level start's first clear) and the shuffles it sees that clear or leave a move.
+// the moves the board accepted (whichever line played them), the level start's first clear,
+// the ones the host reports (a booster or a continue whose clear follows, the gift) and the
+// shuffles that clear or leave a move.
 class TurnInvariants {
 public:
     // Takes the board as it stands as the frame before the next check. `new_board` also
@@ -49,6 +50,7 @@ private:
     std::int64_t last_settles_ = 0;
     std::int64_t last_refills_ = 0;
     std::int32_t last_turn_ = 0;
+    std::int64_t last_moves_used_ = 0;
     std::uint8_t last_passed_ = 0;
     std::uint8_t last_falling_ = 0;
     std::uint8_t last_fail_pending_ = 1;

@@ -155,18 +155,37 @@ TEST(LevelSimulator, AnEndOfTurnCheckDoubledOrMissingFailsTheLine) {
 }
 
 // The game's own turn-ending events pass the exact rule: a gift on an unlocked board starts a
-// turn of its own, one on a locked board joins the running turn.
-TEST(LevelSimulator, AGiftEndsOneTurnOrJoinsTheRunningOne) {
-    const std::vector<std::pair<const char*, const char*>> cases = {
-        {"game bot first 1\ngame gift\n", "game gift: the board clears"},
-        {"game gift\n", "game gift: dropped at the next settle"},
+// turn of its own, one on a locked board joins the running turn, and a move a finger made
+// outside the bot is counted from the moves used.
+TEST(LevelSimulator, EventsOfHostLinesEndOneTurnEach) {
+    struct Case {
+        const char* before;
+        std::function<void()> act;
+        const char* said;
     };
-    for (const auto& [gift, said] : cases) {
-        SCOPED_TRACE(gift);
+    const auto swipe_hint = [] {
+        const std::vector<GridPos> hint = g->level_model->match_rules->of_get_hint_move();
+        ASSERT_FALSE(hint.empty());
+        const GridPos a = hint.front(), b = hint.back();
+        const std::int64_t used = g->moves_used;
+        host::LevelSimulator::touch_square(*host::LevelSimulator::running_layer()->board, a,
+                                           static_cast<float>(b.col - a.col),
+                                           static_cast<float>(b.row - a.row), !(a == b));
+        ASSERT_EQ(g->moves_used, used + 1);
+    };
+    const std::vector<Case> cases = {
+        {"game bot first 1\ngame gift\n", nullptr, "game gift: the board clears"},
+        {"game gift\n", nullptr, "game gift: dropped at the next settle"},
+        {"game bot first 1\n", swipe_hint, "game bot: result playing, 1 moves"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
         HostRun run;
-        run.run(std::string("game init\ngame start 1\ngame layer\n") + gift + "game bot first 1\n");
+        run.run(std::string("game init\ngame start 1\ngame layer\n") + c.before);
+        if (c.act) c.act();
+        run.run("game bot first 1\n");
         EXPECT_EQ(run.runner.failed(), 0) << run.out.str();
-        EXPECT_NE(run.out.str().find(said), std::string::npos) << run.out.str();
+        EXPECT_NE(run.out.str().find(c.said), std::string::npos) << run.out.str();
     }
 }
 
