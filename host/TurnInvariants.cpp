@@ -81,6 +81,10 @@ void TurnInvariants::of_reset(const GameBoard& board, bool new_board) {
         }
     }
     last_contents_ = contents(board);
+    remember(board);
+}
+
+void TurnInvariants::remember(const GameBoard& board) {
     last_shuffles_ = board.shuffle_tries;
     last_clears_ = target(TargetSlot::combo_count);
     last_settles_ = target(TargetSlot::fall_rounds);
@@ -111,7 +115,8 @@ std::string TurnInvariants::fall_rule(const GameBoard& board,
                std::to_string(colour) + ", special " + std::to_string(special) + ")";
     }
     const std::int64_t spawned = board.refills - last_refills_;
-    const std::int64_t made = static_cast<std::int64_t>(now.size() - before.size());
+    const auto made =
+        static_cast<std::int64_t>(now.size()) - static_cast<std::int64_t>(before.size());
     if (made != spawned)
         return "a fall step made " + std::to_string(made) + " pieces, " + std::to_string(spawned) +
                " of them from spawners";
@@ -163,16 +168,7 @@ std::string TurnInvariants::of_check_frame(const GameBoard& board, bool continue
             broken = "a shuffle changed the contents";
         last_contents_ = std::move(now);
     }
-    last_shuffles_ = board.shuffle_tries;
-    last_clears_ = clears;
-    last_settles_ = settles;
-    last_refills_ = board.refills;
-    last_turn_ = board.turn;
-    last_moves_used_ = g->moves_used;
-    last_passed_ = board.passed;
-    last_falling_ = board.falling;
-    last_fail_pending_ = board.fail_pending;
-    last_end_done_ = board.end_done;
+    remember(board);
     return broken;
 }
 

@@ -43,6 +43,8 @@ private:
     std::string fall_rule(const GameBoard& board, const std::vector<Content>& now) const;
     std::string ledger_rule(const GameBoard& board, std::int64_t clears);
     bool is_seen(const GameBoard& board) const;
+    // Takes the board's counters and flags as the frame before the next check.
+    void remember(const GameBoard& board);
 
     std::vector<Content> last_contents_;
     std::int32_t last_shuffles_ = 0;
