@@ -38,6 +38,11 @@ constexpr float kSwipeCells = 0.5f;
 constexpr const char* kTapContinue = "button_tap_continue";
 constexpr const char* kLayerName = "layer_game_current";
 
+// The whole frames a wait of `seconds` may step.
+int frames_in(double seconds) {
+    return static_cast<int>(std::ceil(seconds / kFrame - 1e-9));
+}
+
 // The random bot's own draws, so that choosing a move never takes a draw from the game's
 // streams.
 std::minstd_rand& bot_engine() {
@@ -185,8 +190,6 @@ bool LevelSimulator::attach() {
     outcome_ = Outcome::playing;
     continue_taken_ = false;
     booster_forced_ = false;
-    // The level start's first clear ends in a turn's check like a move.
-    events_ = 1;
     invariants_.of_reset(*layer_->board, true);
     note("level " + std::to_string(g->current_level) + " attached, hash " +
          hash_text(board_hash()));
@@ -303,9 +306,9 @@ bool LevelSimulator::wait_settled(double limit, bool until_end) {
     MoveCounters counters;
     const std::uint64_t draws = RandomSource::draws();
     const double started = harness_.now();
-    const bool passed_before = layer_->board->passed;
-    const int most = static_cast<int>(std::ceil(limit / kFrame - 1e-9));
-    for (int frame = 0; until_end ? !has_ended() : !is_settled(); ++frame) {
+    const int most = frames_in(limit);
+    int frame = 0;
+    for (; until_end ? !has_ended() : !is_settled(); ++frame) {
         if (frame >= most) {
             // The wait's own counts and the quiet time since the last event tell a cascade
             // that goes on from a turn-cycle step that never returns.
@@ -332,30 +335,26 @@ bool LevelSimulator::wait_settled(double limit, bool until_end) {
     counters.seconds = harness_.now() - started;
     counters.draws = RandomSource::draws() - draws;
     last_wait_ = counters;
-    const int allowed = events_ + counters.shuffles;
-    events_ = 0;
     if (!checks_ || !is_attached()) return true;
     const GameBoard& board = *layer_->board;
-    if (passed_before && counters.turn_ends > 0)
-        return break_run(Outcome::broken, "invariant: an end-of-turn check after the level passed");
-    if (counters.turn_ends > allowed)
-        return break_run(Outcome::broken, "invariant: " + std::to_string(counters.turn_ends) +
-                                              " end-of-turn checks for " + std::to_string(allowed) +
-                                              " events");
+    if (const std::string broken = invariants_.of_check_settled(board); !broken.empty())
+        return break_run(Outcome::broken, "invariant: " + broken + " (settled at frame " +
+                                              std::to_string(frame) + " of the wait)");
     if (!board.is_idle()) return true;
     const std::string broken = TurnInvariants::of_check_idle(board);
     if (!broken.empty()) return break_run(Outcome::broken, "invariant at idle: " + broken);
     return true;
 }
 
-void LevelSimulator::on_turn_event(const std::string& what) {
-    ++events_;
+void LevelSimulator::on_turn_event(const std::string& what, bool on_clear) {
+    invariants_.of_event(on_clear);
     note(what);
 }
 
 void LevelSimulator::on_continue_accepted() {
     continue_taken_ = true;
-    on_turn_event("continue accepted");
+    // Only a continue that changed the board clears, and that clear ends a turn.
+    on_turn_event("continue accepted", true);
 }
 
 bool LevelSimulator::pick_move(BotDriver driver, GridPos& a, GridPos& b, int& swap_class) const {
@@ -405,7 +404,7 @@ bool LevelSimulator::play_forced_booster() {
     touch_square(*layer_->board, at, 0, 0, false);
     if (!layer_->board->locked) return false;
     booster_forced_ = true;
-    on_turn_event("booster " + item->name + " at " + square(at));
+    on_turn_event("booster " + item->name + " at " + square(at), true);
     if (!wait_settled()) return false;
     moves_.push_back({static_cast<int>(moves_.size()) + 1, at, at, 0, last_wait_, board_hash()});
     return true;
@@ -438,8 +437,9 @@ bool LevelSimulator::play_move(BotDriver driver) {
         return false;
     }
     const int number = static_cast<int>(moves_.size()) + 1;
-    on_turn_event("move " + std::to_string(number) + " " + square(a) + "-" + square(b) + " class " +
-                  std::to_string(swap_class));
+    // The ledger counts the move from the moves used.
+    note("move " + std::to_string(number) + " " + square(a) + "-" + square(b) + " class " +
+         std::to_string(swap_class));
     const bool settled = wait_settled();
     moves_.push_back({number, a, b, swap_class, last_wait_, board_hash()});
     return settled;
@@ -493,6 +493,15 @@ LevelSimulator::Result LevelSimulator::play(BotDriver driver, int moves) {
         note(won ? "result passed" : "result failed");
     }
     return {outcome_, static_cast<int>(moves_.size() - first), since_start(), board_hash()};
+}
+
+void LevelSimulator::finish_hand_over() {
+    const int most = frames_in(kWatchdogSeconds);
+    for (int frame = 0; frame < most; ++frame) {
+        const LayerGame* layer = running_layer();
+        if (!layer || !layer->is_closed()) return;
+        harness_.step(1);
+    }
 }
 
 } // namespace host

@@ -97,9 +97,17 @@ public:
     // Plays until the level ends or `moves` moves are played (0: no limit), taking one
     // continue, then giving up, and tapping to continue after a win.
     Result play(BotDriver driver, int moves = 0);
+    // A running level layer that closed itself (a failed level restarts, leaving goes to the
+    // map) hands over to the game's next scene on a later frame: steps frames until it has, so
+    // a scene the host puts in place next is not undone by that hand-over.
+    void finish_hand_over();
 
-    // Events a host line caused, before its wait: each may end one turn.
-    void on_turn_event(const std::string& what);
+    // A turn-ending event other than a move (the ledger counts those from the moves used)
+    // that a host line caused, before its wait: it ends exactly one turn. `on_clear`: only
+    // when a clear follows it (a booster, a continue).
+    void on_turn_event(const std::string& what, bool on_clear = false);
+    // A line of the trace.
+    void note(const std::string& text);
     // A continue was accepted: the failure may be raised again.
     void on_continue_accepted();
 
@@ -120,7 +128,6 @@ private:
     bool is_tap_continue_shown() const;
     bool has_ended() const;
     void observe_frame(Watch& watch, MoveCounters& counters);
-    void note(const std::string& text);
     bool break_run(Outcome outcome, const std::string& why);
     bool pick_move(BotDriver driver, GridPos& a, GridPos& b, int& swap_class) const;
     bool play_forced_booster();
@@ -136,7 +143,6 @@ private:
     bool checks_ = true;
     bool continue_taken_ = false;
     bool booster_forced_ = false; // the tutorial's booster was used
-    int events_ = 0;              // turn-ending events since the last settled wait
     MoveCounters last_wait_;
     std::vector<std::string> trace_;
     double last_note_ = 0; // when the last trace line was written (as its time)

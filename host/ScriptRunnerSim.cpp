@@ -69,6 +69,7 @@ void ScriptRunner::do_game_sim(const Words& w) {
         return say("game live: " + std::to_string(plat::live_count()) + " objects");
     if (w[0] == "leave" && w.size() == 1) {
         // A blank scene in place of the level's, one frame for the release pool to empty.
+        simulator().finish_hand_over();
         simulator().detach();
         plat::Stage::get().replace_scene(plat::Scene::create());
         plat::Stage::get().apply_pending_scene();
@@ -90,10 +91,15 @@ void ScriptRunner::do_game_sim(const Words& w) {
     if (w[0] == "gift" && w.size() == 1) {
         // What the lower panel's rewarded gift box does to the board in play.
         GameBoard& board = *layer.board;
-        sim.on_turn_event("gift");
         board.once_per_turn[GameBoard::once_gift] = 1;
+        // On a locked board the gift joins the running turn; on an unlocked one it starts one.
         const bool now = !board.locked;
-        if (now) board.do_clear(0);
+        if (now) {
+            sim.on_turn_event("gift");
+            board.do_clear(0);
+        } else {
+            sim.note("gift, dropped at the next settle");
+        }
         return say(line + (now ? ": the board clears" : ": dropped at the next settle"));
     }
     const std::optional<BotDriver> driver = w.size() > 1 ? driver_of(w[1]) : std::nullopt;

@@ -121,6 +121,7 @@ void GameBoard::update_downing_step1() {
                 const std::unique_ptr<BoardCell> made = g->of_create_refill_cell(row, col);
                 if (!made) continue;
                 BoardCell::of_copy_dynamic(made.get(), &cell);
+                ++refills;
                 of_init_symbol_single(row, col);
                 if (PieceSprite* fresh = piece_sprites[row][col]) {
                     fresh->set_position(of_cell_center(row + 1, col));

@@ -298,6 +298,7 @@ public:
     std::int64_t busy = 0;
     std::int64_t arrows_in_flight = 0;
     std::int64_t frame_count = 0;
+    std::int64_t refills = 0; // pieces the spawners have made
     double fall_check_time = 0;
     std::uint8_t mid_match_pending = 0;
     double mid_match_due = 0;
