@@ -26,20 +26,20 @@ std::int64_t target(TargetSlot slot) {
 
 } // namespace
 
-std::vector<TurnInvariants::Content> TurnInvariants::contents(const GameBoard&) {
-    std::vector<Content> list;
-    if (!g->level_model) return list;
+void TurnInvariants::contents(std::vector<Content>& list) {
+    list.clear();
+    if (!g->level_model) return;
     for (const auto& line : g->level_model->cells)
         for (const auto& cell : line)
             if (cell->map == 1 && cell->kind >= 0)
                 list.emplace_back(cell->kind, cell->of_get_color(), cell->tool);
     std::sort(list.begin(), list.end());
-    return list;
 }
 
 // No sprite stands on two squares.
-std::string TurnInvariants::sprite_rule(const GameBoard& board) {
-    std::vector<const PieceSprite*> seen;
+std::string TurnInvariants::sprite_rule(const GameBoard& board,
+                                        std::vector<const PieceSprite*>& seen) {
+    seen.clear();
     for (const auto& line : board.piece_sprites)
         for (const PieceSprite* piece : line)
             if (piece) seen.push_back(piece);
@@ -80,7 +80,7 @@ void TurnInvariants::of_reset(const GameBoard& board, bool new_board) {
             open_turns_ = on_clear_ = 0;
         }
     }
-    last_contents_ = contents(board);
+    contents(last_contents_);
     remember(board);
 }
 
@@ -148,7 +148,7 @@ std::string TurnInvariants::ledger_rule(const GameBoard& board, std::int64_t cle
 }
 
 std::string TurnInvariants::of_check_frame(const GameBoard& board, bool continue_taken) {
-    std::string broken = sprite_rule(board);
+    std::string broken = sprite_rule(board, seen_sprites_);
     if (g->moves_total >= 1 && g->moves_left < 0) broken = "moves left below 0";
     if (board.end_done != last_end_done_ && ++end_changes_ > 1)
         broken = "the level end changed twice";
@@ -159,14 +159,15 @@ std::string TurnInvariants::of_check_frame(const GameBoard& board, bool continue
     if (const std::string turn = ledger_rule(board, clears); !turn.empty()) broken = turn;
     // The contents are followed while a turn runs: the fall and the shuffle only happen then.
     if (board.locked || board.falling) {
-        std::vector<Content> now = contents(board);
+        std::vector<Content>& now = now_contents_;
+        contents(now);
         const bool only_fell = last_falling_ && board.falling && clears == last_clears_ &&
                                settles == last_settles_ && board.shuffle_tries == last_shuffles_;
         if (only_fell)
             if (const std::string fall = fall_rule(board, now); !fall.empty()) broken = fall;
         if (board.shuffle_tries > last_shuffles_ && now != last_contents_)
             broken = "a shuffle changed the contents";
-        last_contents_ = std::move(now);
+        last_contents_.swap(now);
     }
     remember(board);
     return broken;
@@ -207,7 +208,8 @@ std::string TurnInvariants::of_check_idle(const GameBoard& board) {
                 return std::string(drawn ? "no sprite on the piece" : "a sprite on no piece") +
                        " at " + at(row, col);
         }
-    return sprite_rule(board);
+    std::vector<const PieceSprite*> seen;
+    return sprite_rule(board, seen);
 }
 
 } // namespace host

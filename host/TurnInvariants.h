@@ -6,6 +6,7 @@
 #include <vector>
 
 class GameBoard;
+class PieceSprite;
 
 namespace host {
 
@@ -37,8 +38,10 @@ public:
 
 private:
     using Content = std::tuple<int, int, int>; // kind, colour, special
-    static std::vector<Content> contents(const GameBoard& board);
-    static std::string sprite_rule(const GameBoard& board);
+    // The board's contents, sorted, into list; the lists below keep their room, as the checks
+    // run every frame.
+    static void contents(std::vector<Content>& list);
+    static std::string sprite_rule(const GameBoard& board, std::vector<const PieceSprite*>& seen);
     static bool is_shuffle_answered();
     std::string fall_rule(const GameBoard& board, const std::vector<Content>& now) const;
     std::string ledger_rule(const GameBoard& board, std::int64_t clears);
@@ -47,6 +50,8 @@ private:
     void remember(const GameBoard& board);
 
     std::vector<Content> last_contents_;
+    std::vector<Content> now_contents_;
+    std::vector<const PieceSprite*> seen_sprites_;
     std::int32_t last_shuffles_ = 0;
     std::int64_t last_clears_ = 0;
     std::int64_t last_settles_ = 0;
