@@ -17,13 +17,10 @@ public:
     }
     bool init(Effect effect);
 
-    void start_with_target(Node* target) override;
     double advance(double dt) override;
-    bool is_done() const override { return done_; }
 
 private:
     Effect effect_;
-    bool done_ = false;
 };
 
 } // namespace plat

@@ -13,6 +13,7 @@ void Sequence::start_with_target(Node* target) {
     Action::start_with_target(target);
     index_ = 0;
     current_started_ = false;
+    set_done(actions_.empty());
 }
 
 double Sequence::advance(double dt) {
@@ -30,6 +31,7 @@ double Sequence::advance(double dt) {
         current->stop();
         ++index_;
         current_started_ = false;
+        set_done(index_ >= actions_.size());
     }
     return is_stopped() ? 0 : dt;
 }

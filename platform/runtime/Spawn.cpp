@@ -15,6 +15,7 @@ void Spawn::start_with_target(Node* target) {
     Action::start_with_target(target);
     for (const RefPtr<Action>& action : actions_)
         action->start_with_target(target);
+    update_done();
 }
 
 double Spawn::advance(double dt) {
@@ -27,12 +28,13 @@ double Spawn::advance(double dt) {
         if (is_stopped() || start_count() != run) return 0;
         if (action->is_done()) action->stop();
     }
+    update_done();
     return is_done() ? leftover : 0;
 }
 
-bool Spawn::is_done() const {
-    return std::all_of(actions_.begin(), actions_.end(),
-                       [](const RefPtr<Action>& a) { return a->is_done(); });
+void Spawn::update_done() {
+    set_done(std::all_of(actions_.begin(), actions_.end(),
+                         [](const RefPtr<Action>& a) { return a->is_done(); }));
 }
 
 void Spawn::stop() {
