@@ -2,6 +2,7 @@
 
 #include "board/view/BoardEffects.h"
 #include "board/view/GameBoard.h"
+#include "board/view/LandSquash.h"
 #include "platform/runtime/Actions.h"
 #include "platform/runtime/Sequence.h"
 
@@ -228,20 +229,16 @@ void PieceSprite::dd_land() {
 
 plat::Action* PieceSprite::get_land_action(Vec2 p) const {
     const float s = base_scale();
-    std::vector<plat::Action*> steps;
+    std::vector<LandSquash::Step> steps;
     for (std::size_t i = 0; i < std::size(kLandSteps); ++i) {
         const LandStep& step = kLandSteps[i];
-        plat::IntervalAction* scale = act::scale_to(step.seconds, step.sx * s, step.sy * s);
-        plat::IntervalAction* move = act::move_to(step.seconds, {p.x, p.y + step.dy * s});
-        if (i < 2) {
-            const auto curve =
-                i == 0 ? EaseAction::Curve::sine_out : EaseAction::Curve::sine_in_out;
-            scale = act::ease(curve, scale);
-            move = act::ease(curve, move);
-        }
-        steps.push_back(act::spawn({scale, move}));
+        LandSquash::Step squash{
+            step.seconds, {step.sx * s, step.sy * s}, {p.x, p.y + step.dy * s}, {}};
+        if (i < 2)
+            squash.curve = i == 0 ? EaseAction::Curve::sine_out : EaseAction::Curve::sine_in_out;
+        steps.push_back(squash);
     }
-    return plat::create<plat::Sequence>(steps);
+    return LandSquash::create(std::move(steps));
 }
 
 plat::Action* PieceSprite::path_step(std::size_t i, float speed, float cell) const {
