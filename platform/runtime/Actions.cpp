@@ -26,9 +26,7 @@ IntervalAction* delay(float seconds) {
 }
 
 Action* call(std::function<void()> fn) {
-    return InstantAction::create([fn = std::move(fn)](Node*) {
-        if (fn) fn();
-    });
+    return InstantAction::create_call(std::move(fn));
 }
 
 Action* call_with_node(std::function<void(Node*)> fn) {

@@ -10,6 +10,11 @@ bool InstantAction::init(Effect effect) {
     return true;
 }
 
+bool InstantAction::init(std::function<void()> call) {
+    call_ = std::move(call);
+    return true;
+}
+
 double InstantAction::advance(double dt) {
     if (is_done() || is_stopped()) return dt;
     set_done(true);
@@ -18,6 +23,7 @@ double InstantAction::advance(double dt) {
     RefPtr<Action> keep_self(this);
     RefPtr<Node> keep_target(target());
     if (effect_) effect_(target());
+    if (call_) call_();
     return dt;
 }
 
