@@ -37,6 +37,11 @@ constexpr int kGiveUpCode = 11;
 constexpr float kSwipeCells = 0.5f;
 constexpr const char* kTapContinue = "button_tap_continue";
 
+// The whole frames a wait of `seconds` may step.
+int frames_in(double seconds) {
+    return static_cast<int>(std::ceil(seconds / kFrame - 1e-9));
+}
+
 // The random bot's own draws, so that choosing a move never takes a draw from the game's
 // streams.
 std::minstd_rand& bot_engine() {
@@ -296,7 +301,7 @@ bool LevelSimulator::wait_settled(double limit, bool until_end) {
     const std::uint64_t draws = RandomSource::draws();
     const double started = harness_.now();
     const bool passed_before = layer_->board->passed;
-    const int most = static_cast<int>(std::ceil(limit / kFrame - 1e-9));
+    const int most = frames_in(limit);
     for (int frame = 0; until_end ? !has_ended() : !is_settled(); ++frame) {
         if (frame >= most) {
             // The wait's own counts and the quiet time since the last event tell a cascade
@@ -485,6 +490,15 @@ LevelSimulator::Result LevelSimulator::play(BotDriver driver, int moves) {
         note(won ? "result passed" : "result failed");
     }
     return {outcome_, static_cast<int>(moves_.size() - first), since_start(), board_hash()};
+}
+
+void LevelSimulator::finish_hand_over() {
+    const int most = frames_in(kWatchdogSeconds);
+    for (int frame = 0; frame < most; ++frame) {
+        const LayerGame* layer = running_layer();
+        if (!layer || !layer->is_closed()) return;
+        harness_.step(1);
+    }
 }
 
 } // namespace host

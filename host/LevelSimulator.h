@@ -97,6 +97,10 @@ public:
     // Plays until the level ends or `moves` moves are played (0: no limit), taking one
     // continue, then giving up, and tapping to continue after a win.
     Result play(BotDriver driver, int moves = 0);
+    // A running level layer that closed itself (a failed level restarts, leaving goes to the
+    // map) hands over to the game's next scene on a later frame: steps frames until it has, so
+    // a scene the host puts in place next is not undone by that hand-over.
+    void finish_hand_over();
 
     // Events a host line caused, before its wait: each may end one turn.
     void on_turn_event(const std::string& what);

@@ -91,6 +91,8 @@ void ScriptRunner::do_game(const Words& w) {
     if (what == "start" && w.size() == 2) {
         const auto level = ScriptArgs::count(w[1], 1000000);
         if (!level || *level < 1) return fail("game start " + w[1], "a level number from 1");
+        // A level layer that closed itself would otherwise undo this start with its own.
+        simulator().finish_hand_over();
         if (g->of_start(*level - 1) != 1) return fail("game start " + w[1], "the level refused");
         const LevelModel& m = *g->level_model;
         return say("game start " + w[1] + ": " + std::to_string(m.row_count) + "x" +

@@ -69,6 +69,7 @@ void ScriptRunner::do_game_sim(const Words& w) {
         return say("game live: " + std::to_string(plat::live_count()) + " objects");
     if (w[0] == "leave" && w.size() == 1) {
         // A blank scene in place of the level's, one frame for the release pool to empty.
+        simulator().finish_hand_over();
         simulator().detach();
         plat::Stage::get().replace_scene(plat::Scene::create());
         plat::Stage::get().apply_pending_scene();

@@ -114,6 +114,8 @@ public:
     // the map when that level cannot start), else the loading overlay shows and the map
     // follows 1 s later. Neither runs inside the caller.
     void do_close(bool restart);
+    // The layer has left its level (do_close ran); its hand-over is queued or done.
+    bool is_closed() const { return closed; }
     // Teardown, every remaining child and unused texture dropped, then the level map.
     void of_go_to_map();
     // Removes every child with clean-up, stops actions and the update, then deletes the

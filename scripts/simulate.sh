@@ -5,10 +5,11 @@
 #       LEVELS and SEEDS are comma lists or ranges ("1,4,9", "1-14"); default every level of
 #       the pack on seeds 1,2,3 with the first legal move. Release build.
 #   bash scripts/simulate.sh --soak [SEEDS] [LEVELS]
-#       The soak: every seed (default 1-1000) on the soak levels (default 1,3,7,12) under the
-#       sanitizers (asan build), counting hangs, crashes and invariant breaks, and checking
-#       that the live platform objects are back to their start once each level's scene is gone
-#       (the leak sanitizer checks the rest at exit).
+#       The soak: every seed (default 1-1000) on the fixture levels (tests/smoke/fixture-assets,
+#       a level set of its own found before the bundled assets; default every level of it)
+#       under the sanitizers (asan build), counting hangs, crashes and invariant breaks, and
+#       checking that the live platform objects are back to their start once each level's
+#       scene is gone (the leak sanitizer checks the rest at exit).
 #
 # Exits non-zero when the watchdog tripped, an invariant broke, the bot was stuck or the host
 # crashed.
@@ -39,16 +40,20 @@ build() {
     host=build/$1/host/m3_host
 }
 
-# The number of levels in the pack's level set, as the host's start-up reports it.
-pack_size() {
-    "$host" --assets assets -e "game init" | sed -n 's/.*game init: level set [^,]*, \([0-9]*\) levels.*/\1/p'
+# The pack's asset root, and the fixture levels' root searched before it.
+pack=(--assets assets)
+fixture=(--assets tests/smoke/fixture-assets --assets assets)
+
+# The number of levels in the level set the asset roots give, as the host's start-up reports it.
+set_size() {
+    "$host" "$@" -e "game init" 2>/dev/null | sed -n 's/.*game init: level set [^,]*, \([0-9]*\) levels.*/\1/p'
 }
 
 soak() {
     local seeds levels
-    seeds=$(expand "${1:-1-1000}")
-    levels=$(expand "${2:-1,3,7,12}")
     build asan
+    seeds=$(expand "${1:-1-1000}")
+    levels=$(expand "${2:-1-$(set_size "${fixture[@]}")}")
     local runs=0 moves=0 hangs=0 crashes=0 broken=0 stuck=0 growth=0 script out rc
     for seed in $seeds; do
         script="game init"$'\n'"game leave"
@@ -57,7 +62,7 @@ soak() {
             script+=$'\n'"game layer"$'\n'"game bot first"$'\n'"game leave"
         done
         set +e
-        out=$(printf '%s\n' "$script" | "$host" --assets assets --script - 2>&1)
+        out=$(printf '%s\n' "$script" | "$host" "${fixture[@]}" --script - 2>&1)
         rc=$?
         set -e
         runs=$((runs + $(grep -c "game bot:\|FAIL .*game bot" <<<"$out" || true)))
@@ -93,7 +98,7 @@ if [ "${1:-}" = "--soak" ]; then
 fi
 
 build release
-levels=$(expand "${1:-1-$(pack_size)}")
+levels=$(expand "${1:-1-$(set_size "${pack[@]}")}")
 seeds=$(expand "${2:-1,2,3}")
 driver=${3:-first}
 case "$driver" in first | random | hint) ;; *)
@@ -107,7 +112,7 @@ printf '%-6s %-6s %-10s %6s %10s  %s\n' level seed result moves seconds hash
 for level in $levels; do
     for seed in $seeds; do
         set +e
-        out=$("$host" --assets assets --seed "$seed" -e "game init" -e "game start $level" \
+        out=$("$host" "${pack[@]}" --seed "$seed" -e "game init" -e "game start $level" \
             -e "game layer" -e "game bot $driver" 2>&1)
         rc=$?
         set -e

@@ -13,17 +13,19 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 const std::string kSource = M3_SOURCE_DIR;
 
-// One run of the host on the bundled pack: a fresh platform and game manager, the bundled
-// assets and the run's two seeds, as the host program sets them up.
+// One run of the host: a fresh platform and game manager, the asset roots (the bundled pack by
+// default) and the run's two seeds, as the host program sets them up.
 struct HostRun {
-    explicit HostRun(unsigned rules = 1, unsigned effects = 1) {
+    explicit HostRun(unsigned rules = 1, unsigned effects = 1,
+                     std::vector<std::string> roots = {kSource + "/assets"}) {
         BrimoManager::of_rebuild_global();
-        plat::FileUtils::get().set_search_paths({kSource + "/assets"});
+        plat::FileUtils::get().set_search_paths(std::move(roots));
         host::LevelSimulator::seed_streams(rules, effects);
         runner.set_seeds(rules, effects);
     }
@@ -54,18 +56,30 @@ std::string three_moves(unsigned rules, unsigned effects) {
 }
 
 TEST(LevelSimulator, AGoldenScriptRunTwiceInOneProcessGivesTheSameRun) {
-    const std::string script = golden("golden_level06.script");
-    ASSERT_FALSE(script.empty());
-    std::string first;
-    for (int pass = 0; pass < 2; ++pass) {
-        HostRun run;
-        run.run(script);
-        EXPECT_EQ(run.runner.failed(), 0) << run.out.str();
-        EXPECT_GT(run.runner.passed(), 10);
-        if (pass == 0)
-            first = run.out.str();
-        else
-            EXPECT_EQ(run.out.str(), first);
+    struct Case {
+        const char* script;
+        std::vector<std::string> roots;
+    };
+    // A pack level, and a fixture level (its level set found before the pack's) that fails.
+    const Case cases[] = {
+        {"golden_level06.script", {kSource + "/assets"}},
+        {"golden_fixture03.script", {kSource + "/tests/smoke/fixture-assets", kSource + "/assets"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const std::string script = golden(c.script);
+        ASSERT_FALSE(script.empty());
+        std::string first;
+        for (int pass = 0; pass < 2; ++pass) {
+            HostRun run(1, 1, c.roots);
+            run.run(script);
+            EXPECT_EQ(run.runner.failed(), 0) << run.out.str();
+            EXPECT_GT(run.runner.passed(), 10);
+            if (pass == 0)
+                first = run.out.str();
+            else
+                EXPECT_EQ(run.out.str(), first);
+        }
     }
 }
 
