@@ -193,8 +193,7 @@ void PanelDown::of_video_box_wait() {
     VideoState& state = g->player_profile->video_state;
     ++video_polls;
     if (state == VideoState::playing && video_polls < kVideoPollCap && panel_node) {
-        panel_node->run_action(plat::act::sequence(
-            {plat::act::delay(0.1f), plat::act::call([this] { of_video_box_wait(); })}));
+        panel_node->run_action(plat::act::call_after(0.1f, [this] { of_video_box_wait(); }));
         return;
     }
     if (state == VideoState::rewarded) {
