@@ -345,7 +345,7 @@ bool LayerGame::on_touch_began(const plat::Touch& touch) {
     if (!started || !board || !g->level_model) return true;
     const double now = GameBoard::of_now();
     const GridPos cell = board->of_get_cellpoint_by_touch(touch);
-    const bool double_tap = now - last_tap_time < kDoubleTap &&
+    const bool double_tap = !GameBoard::of_waited(last_tap_time, kDoubleTap) &&
                             g->level_model->is_inside(cell.row, cell.col) && cell == last_tap_cell;
     last_tap_cell = double_tap ? kNoCell : cell;
     last_tap_time = now;

@@ -282,9 +282,8 @@ void PanelDown::of_refresh_charge() {
 }
 
 void PanelDown::of_play_act_list(const std::vector<std::string>& acts) {
-    const double now = GameBoard::of_now();
-    if (now - last_act_time < 2) return;
-    last_act_time = now;
+    if (!GameBoard::of_waited(last_act_time, 2)) return;
+    last_act_time = GameBoard::of_now();
     GameBoard* board = layer_game ? layer_game->board : nullptr;
     if ((board && board->passed) || acts.empty() || !role_spine) return;
     if (acts.size() == 1) {
