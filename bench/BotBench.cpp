@@ -132,6 +132,9 @@ void BM_BotWholePack(benchmark::State& state, BotDriver driver, bool checks) {
             const std::int64_t start = bench::cpu_nanos();
             const LevelSimulator::Result result = sim.play(driver, 0);
             const std::int64_t spent = bench::cpu_nanos() - start;
+            // A failed level queues its own restart: let it hand over before the next level
+            // starts, or the restart would replace that level's layer.
+            sim.finish_hand_over();
             pass += spent;
             tally.add(result, sim, spent);
         }

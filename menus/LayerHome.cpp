@@ -43,8 +43,7 @@ bool LayerHome::init() {
     PUI::of_find_by_name_set_visible(this, "button_play", false);
     of_set_bar(0);
     of_read_preload_list();
-    run_action(plat::act::sequence(
-        {plat::act::delay(kLogoDelay), plat::act::call([this] { init_logo(); })}));
+    run_action(plat::act::call_after(kLogoDelay, [this] { init_logo(); }));
     BrimoManager::of_pub_cal_date_used(0);
     if (g->tracker) g->tracker->page = "home";
     return true;
@@ -56,8 +55,7 @@ void LayerHome::of_set_bar(float percent) {
 }
 
 void LayerHome::of_after_step(void (LayerHome::*next)()) {
-    run_action(plat::act::sequence(
-        {plat::act::delay(kStepDelay), plat::act::call([this, next] { (this->*next)(); })}));
+    run_action(plat::act::call_after(kStepDelay, [this, next] { (this->*next)(); }));
 }
 
 void LayerHome::of_read_preload_list() {

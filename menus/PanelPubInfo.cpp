@@ -26,10 +26,10 @@ void PanelPubInfo::of_init_ui() {
 }
 
 void PanelPubInfo::of_arm_refresh() {
-    run_action(plat::act::sequence({plat::act::delay(kRefreshSeconds), plat::act::call([this] {
-                                        of_refresh();
-                                        of_arm_refresh();
-                                    })}));
+    run_action(plat::act::call_after(kRefreshSeconds, [this] {
+        of_refresh();
+        of_arm_refresh();
+    }));
 }
 
 void PanelPubInfo::of_refresh() {

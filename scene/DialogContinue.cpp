@@ -111,7 +111,7 @@ void DialogContinue::on_continue_coins() {
     PF::write_string(kCoinContinueFile, "true");
     busy = 1;
     g->play_sound(PUI::kButtonClickSound);
-    run_action(act::sequence({act::delay(kContinueWait), act::call([this] { on_wait(); })}));
+    run_action(act::call_after(kContinueWait, [this] { on_wait(); }));
 }
 
 void DialogContinue::on_wait() {

@@ -242,7 +242,7 @@ void LayerGame::of_run_start_sequence() {
 }
 
 void LayerGame::of_run_start_step(float delay, std::function<void()> step) {
-    run_action(act::sequence({act::delay(delay), act::call(std::move(step))}))->set_tag(kStartTag);
+    run_action(act::call_after(delay, std::move(step)))->set_tag(kStartTag);
 }
 
 // A chosen booster is unselected either way; only one actually spent puts its specials on the
@@ -294,7 +294,7 @@ void LayerGame::of_start() {
 }
 
 void LayerGame::of_arm_clock() {
-    run_action(act::sequence({act::delay(kClockTick), act::call([this] { of_timing(); })}));
+    run_action(act::call_after(kClockTick, [this] { of_timing(); }));
 }
 
 void LayerGame::of_timing() {
@@ -345,7 +345,7 @@ bool LayerGame::on_touch_began(const plat::Touch& touch) {
     if (!started || !board || !g->level_model) return true;
     const double now = GameBoard::of_now();
     const GridPos cell = board->of_get_cellpoint_by_touch(touch);
-    const bool double_tap = now - last_tap_time < kDoubleTap &&
+    const bool double_tap = !GameBoard::of_waited(last_tap_time, kDoubleTap) &&
                             g->level_model->is_inside(cell.row, cell.col) && cell == last_tap_cell;
     last_tap_cell = double_tap ? kNoCell : cell;
     last_tap_time = now;
@@ -461,8 +461,7 @@ void LayerGame::doDialogAction(DialogPub* dialog, int action) {
         return of_refresh_panels();
     case DialogAction::show_rate:
     case DialogAction::show_rate_2:
-        run_action(
-            act::sequence({act::delay(kRateWait), act::call([this] { of_show_rate_dialog(); })}));
+        run_action(act::call_after(kRateWait, [this] { of_show_rate_dialog(); }));
         return;
     case DialogAction::level_done:
         return of_request_level(g->stage_list && g->stage_list->of_can_open_next(g->current_level));
@@ -472,9 +471,9 @@ void LayerGame::doDialogAction(DialogPub* dialog, int action) {
         return of_open_start_dialog();
     case kGiveUp:
         if (g->win_streak) g->win_streak->of_fail();
-        run_action(act::sequence({act::delay(kGiveUpWait), act::call([this] {
-                                      if (board) board->do_finish_end();
-                                  })}));
+        run_action(act::call_after(kGiveUpWait, [this] {
+            if (board) board->do_finish_end();
+        }));
         return;
     case kContinueLevel:
         return of_continue_level();

@@ -193,8 +193,7 @@ void PanelDown::of_video_box_wait() {
     VideoState& state = g->player_profile->video_state;
     ++video_polls;
     if (state == VideoState::playing && video_polls < kVideoPollCap && panel_node) {
-        panel_node->run_action(plat::act::sequence(
-            {plat::act::delay(0.1f), plat::act::call([this] { of_video_box_wait(); })}));
+        panel_node->run_action(plat::act::call_after(0.1f, [this] { of_video_box_wait(); }));
         return;
     }
     if (state == VideoState::rewarded) {
@@ -284,9 +283,8 @@ void PanelDown::of_refresh_charge() {
 }
 
 void PanelDown::of_play_act_list(const std::vector<std::string>& acts) {
-    const double now = GameBoard::of_now();
-    if (now - last_act_time < 2) return;
-    last_act_time = now;
+    if (!GameBoard::of_waited(last_act_time, 2)) return;
+    last_act_time = GameBoard::of_now();
     GameBoard* board = layer_game ? layer_game->board : nullptr;
     if ((board && board->passed) || acts.empty() || !role_spine) return;
     if (acts.size() == 1) {

@@ -132,7 +132,7 @@ plat::Node* PanelFinish::of_find(const std::string& name) const {
 
 void PanelFinish::of_later(float seconds, std::function<void()> call) {
     if (!layer_game) return;
-    layer_game->run_action(act::sequence({act::delay(seconds), act::call(std::move(call))}));
+    layer_game->run_action(act::call_after(seconds, std::move(call)));
 }
 
 // ----- The video gift offer.
@@ -249,11 +249,10 @@ void PanelFinish::of_show_fail_dialog() {
     on_click(dialog, "button_retry", [this] { on_retry(); });
     if (plat::Node* effect = dialog->find("node_win_effect"))
         PUI::of_create_movie_by_csb_repeatforever(effect, kFailMovie, 0, 0, 0, 1);
-    dialog->run_action(act::sequence({act::delay(kSaleWait), act::call([this] {
-                                          if (g->player_profile &&
-                                              g->player_profile->money1 < kSaleBelowCoins)
-                                              DialogBuyCoin::of_show_sale_dialog(layer_game);
-                                      })}));
+    dialog->run_action(act::call_after(kSaleWait, [this] {
+        if (g->player_profile && g->player_profile->money1 < kSaleBelowCoins)
+            DialogBuyCoin::of_show_sale_dialog(layer_game);
+    }));
     if (g->player_profile && g->player_profile->is_life_unlimited())
         PUI::of_find_by_name_set_visible(dialog, "sp_life_reduce", false);
     PanelPubButtonActivity::make(layer_game, kActivityZ);
@@ -353,8 +352,7 @@ void PanelFinish::on_succ_dialog_shown() {
                 up->parent()->convert_to_node_space({g->visible_width / 2, g->visible_height / 2}));
         up->set_visible(true);
     }
-    current_dialog->run_action(
-        act::sequence({act::delay(kBindWait), act::call([this] { of_bind_succ_buttons(); })}));
+    current_dialog->run_action(act::call_after(kBindWait, [this] { of_bind_succ_buttons(); }));
 }
 
 void PanelFinish::of_bind_succ_buttons() {
@@ -431,10 +429,9 @@ void PanelFinish::of_play_coin_flight() {
     plat::Node* effect = frame ? frame->find("node_coin_effect") : nullptr;
     if (!effect) return;
     for (int i = 0; i < 4; ++i)
-        effect->run_action(act::sequence({act::delay(1.5f + 0.25f * float(i)), act::call([effect] {
-                                              PUI::of_create_movie_by_csb_once(
-                                                  effect, kCollectMovie, 0, 0, 0, 1);
-                                          })}));
+        effect->run_action(act::call_after(1.5f + 0.25f * float(i), [effect] {
+            PUI::of_create_movie_by_csb_once(effect, kCollectMovie, 0, 0, 0, 1);
+        }));
     auto* coins = plat::SkeletonNode::create(std::string(kCoinSkeleton) + ".skel",
                                              std::string(kCoinSkeleton) + ".atlas");
     if (!coins) return;

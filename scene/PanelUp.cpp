@@ -311,9 +311,7 @@ void PanelUp::of_mascot_loop() {
         bear->set_animation(0, act, false);
         bear->add_animation(0, "act_idle", true);
     }
-    if (layer_game)
-        layer_game->run_action(plat::act::sequence(
-            {plat::act::delay(5), plat::act::call([this] { of_mascot_loop(); })}));
+    if (layer_game) layer_game->run_action(plat::act::call_after(5, [this] { of_mascot_loop(); }));
 }
 
 void PanelUp::of_play_target_add(const std::vector<std::string>& pictures, int row, int col) {

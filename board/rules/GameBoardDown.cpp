@@ -105,7 +105,6 @@ void GameBoard::of_down_launch(PieceSprite* piece, GridPos from, GridPos to) {
 
 void GameBoard::update_downing_step1() {
     LevelModel& model = *g->level_model;
-    const double now = of_now();
     for (int col = 0; col < model.column_count; ++col)
         for (int row = 0; row < model.row_count; ++row) {
             BoardCell& cell = *model.cells[row][col];
@@ -140,7 +139,7 @@ void GameBoard::update_downing_step1() {
                     if (sprite) sprite->set_downing_hold(false);
                     break;
                 }
-                if (now - vacated_at[to.row][to.col] < kRestingWait) {
+                if (!of_waited(vacated_at[to.row][to.col], kRestingWait)) {
                     if (sprite) sprite->set_downing_hold(true);
                     break;
                 }
@@ -186,7 +185,7 @@ void GameBoard::of_down_step_piece(GridPos at, PieceSprite* piece, float dt, int
         ++ended;
         return;
     }
-    if (of_now() - vacated_at[to.row][to.col] < kFallingWait) {
+    if (!of_waited(vacated_at[to.row][to.col], kFallingWait)) {
         piece->set_downing_hold(true);
         return;
     }
@@ -231,8 +230,8 @@ void GameBoard::of_mid_fall_check(int ended) {
             cell.excluded = flying || idle_bomb;
         }
     int n = 0;
-    if (mid_match_pending && now - mid_match_due < kMidMatchStale) {
-        if (now >= mid_match_due) {
+    if (mid_match_pending && !of_waited(mid_match_due, kMidMatchStale)) {
+        if (of_waited(mid_match_due, 0)) {
             mid_match_pending = 0;
             n = model.match_rules->do_match(true);
         }

@@ -63,8 +63,8 @@ void GameBoard::do_finish_succ() {
         if (!complete_logo_shown && layer_game) {
             complete_logo_shown = 1;
             LayerGame* layer = layer_game;
-            layer->run_action(act::sequence(
-                {act::delay(d), act::call([layer] { layer->of_show_level_complete_logo(); })}));
+            layer->run_action(
+                act::call_after(d, [layer] { layer->of_show_level_complete_logo(); }));
         }
         complete_logo_shown = 1;
         of_run_later(d + kLogoReentry, [this] { do_finish_succ(); });

@@ -68,9 +68,8 @@ int GameBoard::do_tool_need_doing_new(int mode) {
         if (!keeps_second_half(queue[i]))
             queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    const double now = of_now();
-    if (shakes && now - last_big_shake >= 2 && board_node) {
-        last_big_shake = now;
+    if (shakes && of_waited(last_big_shake, 2) && board_node) {
+        last_big_shake = of_now();
         board_node->run_action(
             plat::act::sequence({plat::act::delay(0.1f), BoardEffects::create_shake(0.5f, 8, 2)}));
     }

@@ -28,6 +28,11 @@ double GameBoard::of_now() {
     return plat::Stage::get().clock().wall_seconds();
 }
 
+bool GameBoard::of_waited(double since, double seconds) {
+    constexpr double kSlack = 1e-6;
+    return of_now() - since + kSlack >= seconds;
+}
+
 PanelUp* GameBoard::of_panel_up() const {
     return layer_game ? layer_game->panel_up : nullptr;
 }

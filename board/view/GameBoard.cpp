@@ -87,8 +87,7 @@ plat::Vec2 GameBoard::of_cell_center(int row, int col) const {
 
 void GameBoard::of_run_later(float seconds, std::function<void()> fn) {
     if (!board_node) return;
-    board_node->run_action(
-        plat::act::sequence({plat::act::delay(seconds), plat::act::call(std::move(fn))}));
+    board_node->run_action(plat::act::call_after(seconds, std::move(fn)));
 }
 
 void GameBoard::create_matrices() {

@@ -145,6 +145,10 @@ public:
     void of_mark_all_pieces();
     // The clock's wall seconds.
     static double of_now();
+    // Whether `seconds` have passed since the clock time `since`. Clock times are seconds of
+    // the wall clock, whose last bits round differently with the time a level started, so a
+    // wait of whole frames counts as over within a microsecond.
+    static bool of_waited(double since, double seconds);
     // The level layer's panels; null without them.
     PanelUp* of_panel_up() const;
     PanelDown* of_panel_down() const;

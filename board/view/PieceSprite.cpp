@@ -2,6 +2,7 @@
 
 #include "board/view/BoardEffects.h"
 #include "board/view/GameBoard.h"
+#include "board/view/PieceMotion.h"
 #include "platform/runtime/Actions.h"
 #include "platform/runtime/Sequence.h"
 
@@ -119,10 +120,6 @@ plat::Action* PieceSprite::cf_jump_end() {
     return act::call([this] { jump_end(); });
 }
 
-plat::Action* PieceSprite::cf_bounce_end() {
-    return act::call([this] { bounce_end(); });
-}
-
 void PieceSprite::do_move(GameBoard*, float t, Vec2 p) {
     const float s = base_scale();
     stop_tagged();
@@ -191,9 +188,9 @@ void PieceSprite::of_play_phisical(GridPos cell, GridPos centre, int radius) {
     const Vec2 away{home.x + dx / d * push, home.y + dy / d * push};
     bounce_ready = false;
     bouncing = true;
-    run_tagged(
-        act::sequence({act::move_to(0.08f, away), act::move_to(0.15f, home), cf_bounce_end()}),
-        kTagBounce);
+    run_tagged(PieceMotion::create({{0.08f, away, {}, {}}, {0.15f, home, {}, {}}},
+                                   [this] { bounce_end(); }),
+               kTagBounce);
 }
 
 void PieceSprite::set_fall_target(Vec2 target) {
@@ -254,20 +251,16 @@ plat::Action* PieceSprite::land_action(Vec2 p) const {
 
 plat::Action* PieceSprite::get_land_action(Vec2 p) const {
     const float s = base_scale();
-    std::vector<plat::Action*> steps;
+    std::vector<PieceMotion::Step> steps;
     for (std::size_t i = 0; i < std::size(kLandSteps); ++i) {
         const LandStep& step = kLandSteps[i];
-        plat::IntervalAction* scale = act::scale_to(step.seconds, step.sx * s, step.sy * s);
-        plat::IntervalAction* move = act::move_to(step.seconds, {p.x, p.y + step.dy * s});
-        if (i < 2) {
-            const auto curve =
-                i == 0 ? EaseAction::Curve::sine_out : EaseAction::Curve::sine_in_out;
-            scale = act::ease(curve, scale);
-            move = act::ease(curve, move);
-        }
-        steps.push_back(act::spawn({scale, move}));
+        PieceMotion::Step squash{
+            step.seconds, {p.x, p.y + step.dy * s}, Vec2{step.sx * s, step.sy * s}, {}};
+        if (i < 2)
+            squash.curve = i == 0 ? EaseAction::Curve::sine_out : EaseAction::Curve::sine_in_out;
+        steps.push_back(squash);
     }
-    return plat::create<plat::Sequence>(steps);
+    return PieceMotion::create(std::move(steps));
 }
 
 plat::Action* PieceSprite::path_step(std::size_t i, float speed, float cell) const {

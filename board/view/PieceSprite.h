@@ -52,7 +52,6 @@ public:
     plat::Action* cf_end();
     plat::Action* cf_end_2();
     plat::Action* cf_jump_end();
-    plat::Action* cf_bounce_end();
 
     // Motions. `board` and the float of do_jump are not read.
     void do_move(GameBoard* board, float t, plat::Vec2 p);

@@ -1,5 +1,6 @@
 #include "platform/content/Audio.h"
 
+#include "platform/runtime/FileUtils.h"
 #include "platform/runtime/MissRecord.h"
 #include "platform/runtime/Stage.h"
 
@@ -10,18 +11,29 @@ Audio& Audio::get() {
     return instance;
 }
 
+// Nothing decodes the file: it is only looked for.
+void Audio::check_sound(const std::string& path) {
+    const std::vector<std::string>& roots = FileUtils::get().of_search_paths();
+    if (roots != found_roots_) {
+        found_.clear();
+        found_roots_ = roots;
+    }
+    if (found_.count(path)) return;
+    if (MissRecord::check_file(MissRecord::Kind::sound, path)) found_.insert(path);
+}
+
 void Audio::note(const char* what, const std::string& path, bool loop) {
     record_.push_back(Call{Stage::get().clock().wall_seconds(), what, path, loop});
 }
 
 void Audio::preload_effect(const std::string& path) {
-    MissRecord::check_file(MissRecord::Kind::sound, path); // nothing decodes it
+    check_sound(path);
     preloaded_.insert(path);
     note("preload_effect", path);
 }
 
 int Audio::play_effect(const std::string& path, bool loop) {
-    MissRecord::check_file(MissRecord::Kind::sound, path); // nothing decodes it
+    check_sound(path);
     note("play_effect", path, loop);
     return next_effect_++;
 }
@@ -35,7 +47,7 @@ void Audio::stop_all_effects() {
 }
 
 void Audio::play_music(const std::string& path, bool loop) {
-    MissRecord::check_file(MissRecord::Kind::sound, path); // nothing decodes it
+    check_sound(path);
     music_ = path;
     music_loop_ = loop;
     state_ = MusicState::playing;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace plat {
@@ -51,9 +52,14 @@ public:
 private:
     Audio() = default;
     void note(const char* what, const std::string& path = "", bool loop = false);
+    // Looks the file up, noting a miss, the first time it is played from these asset roots:
+    // the game plays the same few sounds many times a second.
+    void check_sound(const std::string& path);
 
     std::vector<Call> record_;
     std::set<std::string> preloaded_;
+    std::unordered_set<std::string> found_;
+    std::vector<std::string> found_roots_; // the asset roots `found_` was looked up in
     std::string music_;
     bool music_loop_ = false;
     MusicState state_ = MusicState::stopped;

@@ -25,16 +25,16 @@ bool FrameAnimation::init(Frames frames, float delay) {
 void FrameAnimation::start_with_target(Node* target) {
     IntervalAction::start_with_target(target);
     shown_ = -1;
+    sprite_ = dynamic_cast<Sprite*>(target);
 }
 
 void FrameAnimation::update(float progress) {
-    auto* sprite = dynamic_cast<Sprite*>(target());
-    if (!sprite) return;
+    if (!sprite_) return;
     int n = int(frames_.size());
     int index = std::clamp(int(progress * float(n)), 0, n - 1);
     if (index == shown_) return;
     shown_ = index;
-    sprite->set_sprite_frame(frames_[index]);
+    sprite_->set_sprite_frame(frames_[index]);
 }
 
 } // namespace plat

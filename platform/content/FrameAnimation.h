@@ -9,6 +9,8 @@
 
 namespace plat {
 
+class Sprite;
+
 // Shows a list of sprite frames on its sprite, each for `delay` seconds, once; run it through
 // act::repeat_forever to loop. Targets that are no sprite are left alone.
 class FrameAnimation : public IntervalAction {
@@ -33,6 +35,7 @@ private:
     Frames frames_;
     float delay_ = 0;
     int shown_ = -1;
+    Sprite* sprite_ = nullptr; // the target when it is a sprite, found once per run
 };
 
 } // namespace plat

@@ -3,6 +3,7 @@
 #include "platform/runtime/MissRecord.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace plat {
@@ -130,11 +131,20 @@ std::optional<Vec2> SkeletonNode::bone_position(const std::string& bone) const {
 void SkeletonNode::advance_content_time(float dt) {
     double scaled = double(dt) * time_scale_;
     if (!(scaled > 0)) return;
-    std::vector<int> indices;
-    for (const auto& [index, track] : tracks_)
-        indices.push_back(index);
-    for (int index : indices)
-        advance_track(index, scaled);
+    // The tracks as the frame began (an animation's end may add or clear tracks); nearly
+    // always a few, kept off the heap.
+    std::array<int, 8> few;
+    std::vector<int> many;
+    int* keys = few.data();
+    if (tracks_.size() > few.size()) {
+        many.resize(tracks_.size());
+        keys = many.data();
+    }
+    std::size_t count = 0;
+    for (const auto& entry : tracks_)
+        keys[count++] = entry.first;
+    for (std::size_t i = 0; i < count; ++i)
+        advance_track(keys[i], scaled);
 }
 
 void SkeletonNode::advance_track(int index, double dt) {

@@ -2,9 +2,9 @@
 
 #include "platform/content/SpriteFrame.h"
 
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace plat {
 
@@ -28,7 +28,7 @@ public:
 
 private:
     SpriteFrameCache() = default;
-    std::map<std::string, std::shared_ptr<SpriteFrame>> frames_;
+    std::unordered_map<std::string, std::shared_ptr<SpriteFrame>> frames_;
 };
 
 } // namespace plat

@@ -24,7 +24,6 @@ public:
 
     double duration() const override { return std::numeric_limits<double>::infinity(); }
     double advance(double dt) override;
-    bool is_done() const override { return false; }
 
     // The whole timeline, from frame 0 to its length.
     void play(bool loop);

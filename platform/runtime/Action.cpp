@@ -5,6 +5,7 @@ namespace plat {
 void Action::start_with_target(Node* target) {
     target_ = target;
     stopped_ = false;
+    done_ = false;
     ++starts_;
 }
 

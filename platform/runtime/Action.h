@@ -31,7 +31,8 @@ public:
     virtual void start_with_target(Node* target);
     // Advances by dt seconds; returns the leftover time once done, 0 while running.
     virtual double advance(double dt) = 0;
-    virtual bool is_done() const = 0;
+    // Kept as a flag each kind of action sets, so the frame's many done checks are no calls.
+    bool is_done() const { return done_; }
     // Called once when the action completes or is stopped; a stopped action does nothing more.
     virtual void stop() { stopped_ = true; }
     bool is_stopped() const { return stopped_; }
@@ -40,6 +41,7 @@ protected:
     // Counts the starts. A group compares it around a child's step: when a child's callback
     // has run the group again, the old run goes no further (the new one starts next frame).
     std::uint64_t start_count() const { return starts_; }
+    void set_done(bool done) { done_ = done; }
 
 private:
     friend class ActionManager;
@@ -47,6 +49,7 @@ private:
     Node* target_ = nullptr;
     int tag_ = kNoTag;
     bool stopped_ = false;
+    bool done_ = false;
     std::uint64_t starts_ = 0;
     std::uint64_t run_serial_ = 0; // the manager's entry for the current run; 0 when not run
     Node* run_target_ = nullptr;   // the node it was run on (a group may turn `target_` away)

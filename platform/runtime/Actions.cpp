@@ -1,5 +1,6 @@
 #include "platform/runtime/Actions.h"
 
+#include "platform/runtime/DelayedCall.h"
 #include "platform/runtime/InstantAction.h"
 #include "platform/runtime/Node.h"
 #include "platform/runtime/Repeat.h"
@@ -26,9 +27,11 @@ IntervalAction* delay(float seconds) {
 }
 
 Action* call(std::function<void()> fn) {
-    return InstantAction::create([fn = std::move(fn)](Node*) {
-        if (fn) fn();
-    });
+    return InstantAction::create_call(std::move(fn));
+}
+
+Action* call_after(float seconds, std::function<void()> fn) {
+    return DelayedCall::create(seconds, std::move(fn));
 }
 
 Action* call_with_node(std::function<void(Node*)> fn) {

@@ -21,6 +21,8 @@ namespace act {
 IntervalAction* delay(float seconds);
 Action* call(std::function<void()> fn);
 Action* call_with_node(std::function<void(Node*)> fn);
+// A delay then a call, as one action.
+Action* call_after(float seconds, std::function<void()> fn);
 Action* sequence(std::initializer_list<Action*> actions);
 Action* spawn(std::initializer_list<Action*> actions);
 Action* repeat(Action* action, int times);

@@ -3,9 +3,14 @@
 namespace plat {
 
 bool GroupAction::init(const std::vector<Action*>& actions) {
-    actions_.reserve(actions.size());
-    for (Action* action : actions)
-        if (action) actions_.emplace_back(action);
+    for (Action* action : actions) {
+        if (!action) continue;
+        if (count_ < few_.size())
+            few_[count_] = action;
+        else
+            more_.emplace_back(action);
+        ++count_;
+    }
     return true;
 }
 

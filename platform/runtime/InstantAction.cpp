@@ -10,20 +10,20 @@ bool InstantAction::init(Effect effect) {
     return true;
 }
 
-void InstantAction::start_with_target(Node* target) {
-    Action::start_with_target(target);
-    done_ = false;
+bool InstantAction::init(std::function<void()> call) {
+    call_ = std::move(call);
+    return true;
 }
 
 double InstantAction::advance(double dt) {
-    if (done_ || is_stopped()) return dt;
-    done_ = true;
+    if (is_done() || is_stopped()) return dt;
+    set_done(true);
     // The effect may stop this action or drop the last reference to the node or to this
-    // action's owners: it runs on a copy, with both kept alive.
+    // action's owners: both are kept alive while it runs (the effect itself never changes).
     RefPtr<Action> keep_self(this);
     RefPtr<Node> keep_target(target());
-    Effect effect = effect_;
-    if (effect) effect(target());
+    if (effect_) effect_(target());
+    if (call_) call_();
     return dt;
 }
 

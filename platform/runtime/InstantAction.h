@@ -15,15 +15,18 @@ public:
     static InstantAction* create(Effect effect) {
         return plat::create<InstantAction>(std::move(effect));
     }
+    // A call that needs no node, kept as it is given (no wrapper around it to allocate).
+    static InstantAction* create_call(std::function<void()> call) {
+        return plat::create<InstantAction>(std::move(call));
+    }
     bool init(Effect effect);
+    bool init(std::function<void()> call);
 
-    void start_with_target(Node* target) override;
     double advance(double dt) override;
-    bool is_done() const override { return done_; }
 
 private:
     Effect effect_;
-    bool done_ = false;
+    std::function<void()> call_;
 };
 
 } // namespace plat

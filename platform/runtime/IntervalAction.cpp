@@ -12,11 +12,10 @@ bool IntervalAction::init(float duration) {
 void IntervalAction::start_with_target(Node* target) {
     Action::start_with_target(target);
     elapsed_ = 0;
-    done_ = false;
 }
 
 double IntervalAction::advance(double dt) {
-    if (done_ || is_stopped()) return dt;
+    if (is_done() || is_stopped()) return dt;
     elapsed_ += dt;
     if (elapsed_ + kEpsilon < duration_) {
         update(static_cast<float>(elapsed_ / duration_));
@@ -24,7 +23,7 @@ double IntervalAction::advance(double dt) {
     }
     const double leftover = std::max(0.0, elapsed_ - duration_);
     elapsed_ = duration_;
-    done_ = true;
+    set_done(true);
     update(1.0f);
     return leftover;
 }

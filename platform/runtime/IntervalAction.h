@@ -16,14 +16,12 @@ public:
     double elapsed() const { return elapsed_; }
     void start_with_target(Node* target) override;
     double advance(double dt) override;
-    bool is_done() const override { return done_; }
     // Applies the progress (0 to 1, reaching exactly 1 at the end) to the target.
     virtual void update(float progress) { (void)progress; }
 
 private:
     double duration_ = 0;
     double elapsed_ = 0;
-    bool done_ = false;
 };
 
 } // namespace plat

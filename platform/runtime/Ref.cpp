@@ -31,10 +31,6 @@ void Ref::operator delete(void* p, std::size_t size) {
     RefPool::deallocate(p, size);
 }
 
-void Ref::release() {
-    if (--count_ == 0) delete this;
-}
-
 Ref* Ref::autorelease() {
     ReleasePool::get().add(this);
     return this;

@@ -15,7 +15,9 @@ public:
     Ref& operator=(const Ref&) = delete;
 
     void retain() { ++count_; }
-    void release();
+    void release() {
+        if (--count_ == 0) delete this;
+    }
     // Hands one reference to the release pool, which gives it back at the end of the frame.
     Ref* autorelease();
     int reference_count() const { return count_; }

@@ -18,7 +18,8 @@ double Repeat::duration() const {
 
 void Repeat::start_with_target(Node* target) {
     Action::start_with_target(target);
-    done_ = 0;
+    passes_ = 0;
+    update_done();
     if (times_ != 0) action_->start_with_target(target);
 }
 
@@ -28,7 +29,8 @@ double Repeat::advance(double dt) {
         dt = action_->advance(dt);
         if (is_stopped() || start_count() != run || !action_->is_done()) return 0;
         action_->stop();
-        ++done_;
+        ++passes_;
+        update_done();
         if (is_done()) break;
         action_->start_with_target(target());
         if (times_ == kForever && action_->duration() <= kEpsilon) return 0;

@@ -16,13 +16,14 @@ public:
     double duration() const override;
     void start_with_target(Node* target) override;
     double advance(double dt) override;
-    bool is_done() const override { return times_ != kForever && done_ >= times_; }
     void stop() override;
 
 private:
     RefPtr<Action> action_;
     int times_ = 1;
-    int done_ = 0;
+    int passes_ = 0; // passes completed in this run
+    // Done once the last pass has completed (never for an endless repeat).
+    void update_done() { set_done(times_ != kForever && passes_ >= times_); }
 };
 
 } // namespace plat

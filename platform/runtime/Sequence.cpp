@@ -4,8 +4,8 @@ namespace plat {
 
 double Sequence::duration() const {
     double total = 0;
-    for (const RefPtr<Action>& action : actions_)
-        total += action->duration();
+    for (std::size_t i = 0; i < member_count(); ++i)
+        total += member(i)->duration();
     return total;
 }
 
@@ -13,12 +13,13 @@ void Sequence::start_with_target(Node* target) {
     Action::start_with_target(target);
     index_ = 0;
     current_started_ = false;
+    set_done(member_count() == 0);
 }
 
 double Sequence::advance(double dt) {
     const std::uint64_t run = start_count();
-    while (!is_stopped() && index_ < actions_.size()) {
-        Action* current = actions_[index_].get();
+    while (!is_stopped() && index_ < member_count()) {
+        Action* current = member(index_);
         if (!current_started_) {
             current->start_with_target(target());
             current_started_ = true;
@@ -30,6 +31,7 @@ double Sequence::advance(double dt) {
         current->stop();
         ++index_;
         current_started_ = false;
+        set_done(index_ >= member_count());
     }
     return is_stopped() ? 0 : dt;
 }
@@ -37,7 +39,7 @@ double Sequence::advance(double dt) {
 void Sequence::stop() {
     if (is_stopped()) return;
     Action::stop();
-    if (current_started_ && index_ < actions_.size()) actions_[index_]->stop();
+    if (current_started_ && index_ < member_count()) member(index_)->stop();
 }
 
 } // namespace plat

@@ -10,7 +10,6 @@ public:
     double duration() const override;
     void start_with_target(Node* target) override;
     double advance(double dt) override;
-    bool is_done() const override { return index_ >= actions_.size(); }
     void stop() override;
 
 private:

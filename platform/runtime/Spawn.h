@@ -10,8 +10,11 @@ public:
     double duration() const override;
     void start_with_target(Node* target) override;
     double advance(double dt) override;
-    bool is_done() const override;
     void stop() override;
+
+private:
+    // Done once every member is: set after a start and after each step.
+    void update_done();
 };
 
 } // namespace plat

@@ -55,7 +55,10 @@ void Stage::step() {
     clock_.advance(frame_interval_);
     const double dt = frame_interval_ * scheduler_.time_scale();
     actions_.step(dt, frame_);
-    phases_this_frame_ = content_phases_;
+    if (phases_changed_) {
+        phases_this_frame_ = content_phases_;
+        phases_changed_ = false;
+    }
     for (const auto& phase : phases_this_frame_)
         phase.second(static_cast<float>(dt));
     scheduler_.step(dt, frame_);
@@ -76,6 +79,7 @@ void Stage::set_view(View* view) {
 }
 
 void Stage::set_content_time_phase(const std::string& key, std::function<void(float)> phase) {
+    phases_changed_ = true;
     auto found = std::find_if(content_phases_.begin(), content_phases_.end(),
                               [&key](const auto& p) { return p.first == key; });
     if (found != content_phases_.end()) {

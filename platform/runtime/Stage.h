@@ -100,9 +100,10 @@ private:
     InputDispatcher input_;
     PostQueue posts_;
     std::vector<std::pair<std::string, std::function<void(float)>>> content_phases_;
-    // The phases as the frame's step began (a phase may add or remove phases); kept between
-    // frames so the copy reuses its room.
+    // The phases as the frame's step began (a phase may add or remove phases); copied again
+    // only in a frame after they changed.
     std::vector<std::pair<std::string, std::function<void(float)>>> phases_this_frame_;
+    bool phases_changed_ = false;
     Size visible_size_ = kDefaultVisibleSize;
     Projection projection_ = Projection::two_d;
     double frame_interval_ = kDefaultFrameInterval;

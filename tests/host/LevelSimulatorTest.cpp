@@ -25,6 +25,9 @@
 namespace {
 
 const std::string kSource = M3_SOURCE_DIR;
+// The fixture levels' root, searched before the bundled pack.
+const std::vector<std::string> kFixtureRoots = {kSource + "/tests/smoke/fixture-assets",
+                                                kSource + "/assets"};
 
 // One run of the host: a fresh platform and game manager, the asset roots (the bundled pack by
 // default) and the run's two seeds, as the host program sets them up.
@@ -70,7 +73,7 @@ TEST(LevelSimulator, AGoldenScriptRunTwiceInOneProcessGivesTheSameRun) {
     // A pack level, and a fixture level (its level set found before the pack's) that fails.
     const Case cases[] = {
         {"golden_level06.script", {kSource + "/assets"}},
-        {"golden_fixture03.script", {kSource + "/tests/smoke/fixture-assets", kSource + "/assets"}},
+        {"golden_fixture03.script", kFixtureRoots},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -145,16 +148,35 @@ TEST(TurnInvariants, AShuffleMayMoveTheContentsButNotChangeThem) {
 }
 
 TEST(LevelSimulator, TheBotTakesOneContinueThenGivesUp) {
-    HostRun run;
-    // Level 11 is a time level: with its clock run out the continue is offered; the second
-    // time the bot gives up and the level ends failed.
-    run.run("game init\ngame start 11\ngame layer\nadvance 92\ngame bot first 1\n"
-            "advance 30\ngame bot first\ngame trace\n");
+    // The fixture level of three moves for a goal out of reach: the continue is offered when
+    // the moves run out; the second time the bot gives up and the level ends failed.
+    HostRun run(1, 1, kFixtureRoots);
+    run.run("game init\ngame start 3\ngame layer\ngame bot first\ngame trace\n");
     const std::string text = run.out.str();
     EXPECT_EQ(run.runner.failed(), 0) << text;
-    EXPECT_NE(text.find("continue accepted"), std::string::npos) << text;
+    const std::size_t accepted = text.find("continue accepted");
+    ASSERT_NE(accepted, std::string::npos) << text;
+    EXPECT_EQ(text.find("continue accepted", accepted + 1), std::string::npos) << text;
     EXPECT_NE(text.find("give up"), std::string::npos) << text;
     EXPECT_NE(text.find("game bot: result failed"), std::string::npos) << text;
+}
+
+// The fall's waits count whole frames alike whenever the level started: the same level and
+// seed give the same board after other numbers of frames before it.
+TEST(LevelSimulator, APlayDoesNotDependOnWhenTheLevelStarted) {
+    std::string first;
+    for (int frames : {1, 10, 13}) {
+        SCOPED_TRACE(frames);
+        HostRun run(3, 3, kFixtureRoots);
+        run.run("game init\nstep " + std::to_string(frames) +
+                "\ngame seed 3\ngame start 2\ngame layer\ngame bot random 3\ngame hash\n");
+        EXPECT_EQ(run.runner.failed(), 0) << run.out.str();
+        const std::string text = run.out.str();
+        const std::size_t at = text.rfind("game hash: ");
+        ASSERT_NE(at, std::string::npos) << text;
+        if (first.empty()) first = text.substr(at);
+        EXPECT_EQ(text.substr(at), first);
+    }
 }
 
 // A board that ends one turn twice, or a turn-ending event the board never answers, fails

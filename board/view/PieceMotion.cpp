@@ -1,0 +1,85 @@
+#include "board/view/PieceMotion.h"
+
+#include "platform/runtime/Node.h"
+#include "platform/runtime/RefPtr.h"
+
+#include <algorithm>
+
+bool PieceMotion::init(std::vector<Step> steps, std::function<void()> on_end) {
+    for (Step& step : steps)
+        step.seconds = std::max(0.0f, step.seconds);
+    steps_ = std::move(steps);
+    on_end_ = std::move(on_end);
+    return true;
+}
+
+double PieceMotion::duration() const {
+    double total = 0;
+    for (const Step& step : steps_)
+        total += step.seconds;
+    return total;
+}
+
+void PieceMotion::start_with_target(plat::Node* target) {
+    Action::start_with_target(target);
+    index_ = 0;
+    step_started_ = false;
+}
+
+void PieceMotion::begin_step() {
+    plat::Node* node = target();
+    const Step& step = steps_[index_];
+    elapsed_ = 0;
+    if (step.scale) {
+        scale_from_ = {node->scale_x(), node->scale_y()};
+        scale_delta_ = *step.scale - scale_from_;
+    }
+    position_from_ = node->position();
+    position_delta_ = step.position - position_from_;
+    step_started_ = true;
+}
+
+void PieceMotion::apply(float progress) {
+    const Step& step = steps_[index_];
+    if (step.curve && progress < 1) progress = plat::EaseAction::apply(*step.curve, progress);
+    plat::Node* node = target();
+    if (step.scale) {
+        const plat::Vec2 scale = scale_from_ + scale_delta_ * progress;
+        node->set_scale(scale.x, scale.y);
+    }
+    node->set_position(position_from_ + position_delta_ * progress);
+}
+
+bool PieceMotion::finish() {
+    if (on_end_) {
+        // The call may stop or restart this motion, or drop the last reference to it or to
+        // the piece.
+        plat::RefPtr<plat::Action> keep_self(this);
+        plat::RefPtr<plat::Node> keep_target(target());
+        const std::uint64_t run = start_count();
+        on_end_();
+        if (is_stopped() || start_count() != run) return false;
+    }
+    set_done(true);
+    return true;
+}
+
+double PieceMotion::advance(double dt) {
+    if (is_done()) return dt;
+    if (!target()) return 0;
+    while (!is_stopped() && index_ < steps_.size()) {
+        if (!step_started_) begin_step();
+        const double seconds = steps_[index_].seconds;
+        elapsed_ += dt;
+        if (elapsed_ + kEpsilon < seconds) {
+            apply(static_cast<float>(elapsed_ / seconds));
+            return 0;
+        }
+        dt = std::max(0.0, elapsed_ - seconds);
+        apply(1.0f);
+        ++index_;
+        step_started_ = false;
+    }
+    if (is_stopped() || !finish()) return 0;
+    return dt;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/runtime/Action.h"
+#include "platform/runtime/EaseAction.h"
+#include "platform/runtime/Geometry.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// A piece's short scripted motion (the squash when it lands, the push away from a blast and
+// back): steps that each take the piece's position, and its scale where the step gives one,
+// in a straight line (optionally eased) to their own values, one after the other, then an
+// optional call. One action in place of a sequence of spawned, eased scale and move tweens
+// and a call (these motions are the most frequent animations of a cascade), giving the same
+// values and the same call frame for frame: each step starts from where the piece stands when
+// the step begins, and the time a step leaves over flows into the next.
+class PieceMotion : public plat::Action {
+public:
+    struct Step {
+        float seconds = 0;
+        plat::Vec2 position;
+        std::optional<plat::Vec2> scale;
+        std::optional<plat::EaseAction::Curve> curve;
+    };
+
+    static PieceMotion* create(std::vector<Step> steps, std::function<void()> on_end = {}) {
+        return plat::create<PieceMotion>(std::move(steps), std::move(on_end));
+    }
+    bool init(std::vector<Step> steps, std::function<void()> on_end);
+
+    double duration() const override;
+    void start_with_target(plat::Node* target) override;
+    double advance(double dt) override;
+
+private:
+    // Records where the piece stands as the current step begins.
+    void begin_step();
+    void apply(float progress);
+    // Runs the call once the last step is over; false when it stopped or restarted the motion.
+    bool finish();
+
+    std::vector<Step> steps_;
+    std::function<void()> on_end_;
+    std::size_t index_ = 0;
+    bool step_started_ = false;
+    double elapsed_ = 0;
+    plat::Vec2 position_from_, position_delta_;
+    plat::Vec2 scale_from_, scale_delta_;
+};
