@@ -475,7 +475,7 @@ void BoardEffects::of_play_throw(const std::string& frame, int row, int col) {
 }
 
 // Named once per colour, as every cleared box of a colour plays them.
-const BoardEffects::BoxFrames& BoardEffects::box_frames(int number) {
+BoardEffects::BoxFrames& BoardEffects::box_frames(int number) {
     auto [at, added] = box_frames_.try_emplace(number);
     BoxFrames& frames = at->second;
     if (!added) return frames;
@@ -486,21 +486,28 @@ const BoardEffects::BoxFrames& BoardEffects::box_frames(int number) {
     return frames;
 }
 
+plat::FrameAnimation* BoardEffects::burst_animation(BoxFrames& frames) {
+    constexpr float kBurstFrame = 0.04f;
+    if (!frames.found.empty()) return plat::FrameAnimation::create(frames.found, kBurstFrame);
+    plat::FrameAnimation* burst = plat::FrameAnimation::create(frames.burst, kBurstFrame);
+    if (burst && burst->frames().size() == frames.burst.size()) frames.found = burst->frames();
+    return burst;
+}
+
 void BoardEffects::of_play_movie_box_exp(int row, int col, int number) {
     calls.add("of_play_movie_box_exp", args_text(row, col, number));
     if (!is_on_board(row, col) || !g->level_model) return;
     const BoardCell* square = g->level_model->of_get_cell(row, col);
     if (!square || square->covered == 1) return;
-    const BoxFrames& frames = box_frames(number);
+    BoxFrames& frames = box_frames(number);
     plat::Sprite* box = sprite_at(board->stone_layer, frames.first, center(row, col), 0);
     if (!box) return;
     box->set_scale(1.8f * piece_scale());
     box->set_opacity(220);
     box->set_rotation(static_cast<float>(RandomSource::effect_next_below(360)));
     box->set_visible(false);
-    box->run_action(
-        act::sequence({act::delay(0.15f), act::show(),
-                       plat::FrameAnimation::create(frames.burst, 0.04f), act::remove_self()}));
+    box->run_action(act::sequence(
+        {act::delay(0.15f), act::show(), burst_animation(frames), act::remove_self()}));
 }
 
 // ===== Push-away, lights =====

@@ -2,6 +2,7 @@
 
 #include "board/rules/GridPos.h"
 #include "core/CallLog.h"
+#include "platform/content/FrameAnimation.h"
 #include "platform/runtime/EaseAction.h"
 #include "platform/runtime/Geometry.h"
 #include "platform/runtime/RefPtr.h"
@@ -128,8 +129,12 @@ private:
     struct BoxFrames {
         std::string first;
         std::vector<std::string> burst;
+        // The burst's frames once every one of them is in the frame cache; until then they
+        // are looked up by name each time, so each miss is still noted.
+        plat::FrameAnimation::Frames found;
     };
-    const BoxFrames& box_frames(int number);
+    BoxFrames& box_frames(int number);
+    plat::FrameAnimation* burst_animation(BoxFrames& frames);
     std::map<int, BoxFrames> box_frames_;
 
     // Tool steps (BoardEffectsTools.cpp).

@@ -7,7 +7,9 @@
 #include "platform/content/ParticleSystem.h"
 #include "platform/content/SkeletonNode.h"
 #include "platform/content/Sprite.h"
+#include "platform/content/SpriteFrameCache.h"
 #include "platform/runtime/Actions.h"
+#include "platform/runtime/MissRecord.h"
 #include "platform/runtime/Scene.h"
 
 #include <gmock/gmock.h>
@@ -440,6 +442,20 @@ TEST_F(BoardEffectsTest, BombSmokeAndBoxTurnByTheEffectsStream) {
     ASSERT_FALSE(boxes.empty());
     EXPECT_FLOAT_EQ(boxes.back()->rotation(), 40);
     EXPECT_FALSE(boxes.back()->is_visible());
+}
+
+// A box burst's frames are kept once all of them are found; a missing one is still noted at
+// every burst.
+TEST_F(BoardEffectsTest, ABoxBurstMissingAFrameNotesItAtEveryBurst) {
+    plat::SpriteFrameCache::get().remove("movie_f2_00003.png");
+    plat::MissRecord::get().clear();
+    for (int i = 0; i < 3; ++i)
+        effects().of_play_movie_box_exp(6, 6, 2);
+    const std::vector<plat::MissRecord::Miss>& misses = plat::MissRecord::get().misses();
+    ASSERT_EQ(misses.size(), 1u);
+    EXPECT_EQ(misses[0].name, "movie_f2_00003.png");
+    EXPECT_EQ(misses[0].count, 3);
+    plat::MissRecord::get().clear();
 }
 
 TEST_F(BoardEffectsTest, FishMarkersWearTheToolsColorSkin) {
