@@ -26,6 +26,11 @@ class PUI {
 public:
     // The click every button of the game's screens plays.
     static constexpr const char* kButtonClickSound = "qvk_sound/sound_button_clicked.mp3";
+    // The gift box the level's end and the in-level gifts show: its layout, the burst that
+    // opens it and the sound it makes.
+    static constexpr const char* kGiftBoxLayout = "csb_tandrel/qvk_ui_giftbox/finish_giftbox.csb";
+    static constexpr const char* kGiftBoxOpenMovie = "csb_tandrel/qvk_effect_2021/eff_lihe.csb";
+    static constexpr const char* kGiftBoxSound = "qvk_sound/sound_gift_boxshow.mp3";
 
     // ----- Dialog layouts: scaled, centred on the visible size and added to the parent at z.
     // The timeline runs from frame 0 to `last_frame` when it is 0 or more, else the whole

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PUI.h"
+
 #include <cstdint>
 #include <string>
 
@@ -27,7 +29,7 @@ public:
     static float of_count_scale(std::int64_t count);
 
     static constexpr const char* kLayoutFile = "csb_tandrel/qvk_ui/dialog_award_show.csb";
-    static constexpr const char* kEffectFile = "csb_tandrel/qvk_effect_2021/eff_lihe.csb";
+    static constexpr const char* kEffectFile = PUI::kGiftBoxOpenMovie;
     static constexpr const char* kEnterSound = "qvk_sound/sound_gift_box_enter.mp3";
     static constexpr const char* kOpenSound = "qvk_sound/sound_awardbox_oneshow.mp3";
     static constexpr const char* kListName = "lsv_gifts";

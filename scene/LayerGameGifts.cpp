@@ -22,12 +22,9 @@ namespace {
 constexpr const char* kStartGift = "start_gift_one";
 constexpr const char* kGiftLayout = "csb_tandrel/qvk_ui/effect_node_ad_gift_box_pre.csb";
 constexpr const char* kGiftName = "csbnode_effect_node_ad_gift_box_pre";
-constexpr const char* kGiftBoxFile = "csb_tandrel/qvk_ui_giftbox/finish_giftbox.csb";
-constexpr const char* kBoxOpenMovie = "csb_tandrel/qvk_effect_2021/eff_lihe.csb";
 constexpr const char* kTreasureLayout = "csb_tandrel/qvk_ui_box_treasure/node_box_treasure_";
 constexpr const char* kTreasureName = "nodecsb_node_box_treasure";
 constexpr const char* kSoundOut = "qvk_sound/sound_dialog_out.mp3";
-constexpr const char* kSoundBox = "qvk_sound/sound_gift_boxshow.mp3";
 constexpr int kGiftZ = 999;
 constexpr float kGiftScale = 0.7f;
 constexpr float kGiftBoxScale = 0.5f;
@@ -115,10 +112,11 @@ bool LayerGame::of_play_ad_start_gift() {
     plat::Node* icon_holder = gift ? gift->find("node_pos_icon") : nullptr;
     if (gift) gift->set_name(kGiftName);
     if (plat::Node* holder = gift ? gift->find("node_gift_box") : nullptr) {
-        if (plat::Node* box = plat::LayoutLoader::create_node(kGiftBoxFile)) {
+        if (plat::Node* box = plat::LayoutLoader::create_node(PUI::kGiftBoxLayout)) {
             box->set_scale(kGiftBoxScale);
             holder->add_child(box);
-            if (plat::Timeline* timeline = plat::LayoutLoader::create_timeline(kGiftBoxFile)) {
+            if (plat::Timeline* timeline =
+                    plat::LayoutLoader::create_timeline(PUI::kGiftBoxLayout)) {
                 box->run_action(timeline);
                 timeline->set_speed(2);
                 timeline->play(0, kGiftBoxLastFrame, false);
@@ -155,8 +153,8 @@ void LayerGame::of_play_gift_box_open() {
     plat::Node* gift = child_by_name(kGiftName);
     plat::Node* spot = gift ? gift->find("node_pos_effect") : nullptr;
     if (!spot) return;
-    PUI::of_create_movie_by_csb_once(spot, kBoxOpenMovie, 9, 0, 0, 1);
-    g->play_sound(kSoundBox);
+    PUI::of_create_movie_by_csb_once(spot, PUI::kGiftBoxOpenMovie, 9, 0, 0, 1);
+    g->play_sound(PUI::kGiftBoxSound);
 }
 
 void LayerGame::of_show_treasure_boxes() {
@@ -170,7 +168,7 @@ void LayerGame::of_show_treasure_boxes() {
         box->set_name(kTreasureName);
         PUI::of_find_by_name_set_visible(box, "node_gift_message", false);
     }
-    g->play_sound(kSoundBox);
+    g->play_sound(PUI::kGiftBoxSound);
     of_run_start_step(kTreasureWait, [this] { of_apply_treasure_rewards(); });
 }
 

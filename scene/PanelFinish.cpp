@@ -41,15 +41,12 @@ namespace {
 
 constexpr const char* kOfferWaitKey = "finish_offer_wait";
 constexpr const char* kDoubleWaitKey = "finish_double_wait";
-constexpr const char* kGiftBoxFile = "csb_tandrel/qvk_ui_giftbox/finish_giftbox.csb";
-constexpr const char* kBoxOpenMovie = "csb_tandrel/qvk_effect_2021/eff_lihe.csb";
 constexpr const char* kFailMovie = "csb_tandrel/qvk_effect_2021/eff_failed.csb";
 constexpr const char* kAwardBoxFile = "csb_tandrel/qvk_ui/node_task_succ_box_icon.csb";
 constexpr const char* kSuccGiftFile = "csb_tandrel/qvk_ui_giftbox/world_ranking_giftbox2.csb";
 constexpr const char* kStarMovie = "csb_tandrel/qvk_effect_2021/eff_win_particle_0.csb";
 constexpr const char* kCollectMovie = "csb_tandrel/qvk_effect_2021/eff_collect.csb";
 constexpr const char* kCoinSkeleton = "spine/ui/coin_settlement";
-constexpr const char* kSoundBox = "qvk_sound/sound_gift_boxshow.mp3";
 constexpr const char* kSoundDouble = "qvk_sound/sound_buy_magic.mp3";
 constexpr const char* kSoundCoinAdd = "qvk_sound/sound_coin_add.mp3";
 constexpr const char* kSoundCoinMuch = "qvk_sound/sound_coin_add_much.mp3";
@@ -188,10 +185,10 @@ bool PanelFinish::of_video_box_wait(bool last) {
 
 void PanelFinish::of_video_box_rewarded(plat::Node* offer) {
     if (plat::Node* parent = offer->find("node_ad_box_parent")) {
-        play_on(parent->find("filenode_giftbox"), kGiftBoxFile, 120, 150, false);
-        PUI::of_create_movie_by_csb_once(parent, kBoxOpenMovie, 0, 0, 0, 1);
+        play_on(parent->find("filenode_giftbox"), PUI::kGiftBoxLayout, 120, 150, false);
+        PUI::of_create_movie_by_csb_once(parent, PUI::kGiftBoxOpenMovie, 0, 0, 0, 1);
     }
-    g->play_sound(kSoundBox);
+    g->play_sound(PUI::kGiftBoxSound);
     offer->run_action(act::sequence({act::delay(kOfferRewardedClose), act::remove_self()}));
     PlayerProfile& profile = *g->player_profile;
     profile.money1 += kOfferCoins;
@@ -288,7 +285,7 @@ bool PanelFinish::of_show_treasure() {
     const int tier = streak->of_get_tier();
     for (int i = 1; i <= 5; ++i)
         PUI::of_find_by_name_set_visible(dialog, "node_box" + PF::tostring(i), i == tier);
-    g->play_sound(kSoundBox);
+    g->play_sound(PUI::kGiftBoxSound);
     plat::Button* close = on_click(dialog, "button_close_treasure", [this] {
         if (plat::Node* shown = of_find(kTreasureName)) shown->remove_from_parent(true);
         of_show_succ_flow();
@@ -459,7 +456,7 @@ void PanelFinish::of_show_succ_box_gift() {
     succ_box_award = g->task_book->of_get_succ_box_award(g->current_level);
     plat::Button* claim = on_click(dialog, "button_clame", [this] { on_succ_box_claim(); });
     if (claim) claim->set_enabled(false);
-    g->play_sound(kSoundBox);
+    g->play_sound(PUI::kGiftBoxSound);
     plat::Node* slot = dialog->find("node_spine_pos_succ_gift");
     plat::Node* box = slot ? plat::LayoutLoader::create_node(kSuccGiftFile) : nullptr;
     if (!box) {
