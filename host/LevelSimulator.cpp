@@ -125,11 +125,14 @@ LayerGame* LevelSimulator::running_layer() {
 
 std::uint64_t LevelSimulator::board_hash() {
     if (!g->level_model) return 0;
-    std::ostringstream text;
-    LevelModelDump::of_write(text, "", *g->level_model);
-    text << g->moves_left << ' ' << g->time_left << ' ' << target(TargetSlot::score);
+    // Hashed after every move: the text keeps its room between calls.
+    static std::string text;
+    text.clear();
+    LevelModelDump::of_append(text, "", *g->level_model);
+    text += std::to_string(g->moves_left) + ' ' + std::to_string(g->time_left) + ' ' +
+            std::to_string(target(TargetSlot::score));
     std::uint64_t hash = 14695981039346656037ull; // FNV-1a
-    for (const unsigned char c : text.str()) {
+    for (const unsigned char c : text) {
         hash ^= c;
         hash *= 1099511628211ull;
     }
