@@ -22,6 +22,7 @@
 #include "scene/LayerGame.h"
 #include "scene/PanelDown.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -48,6 +49,20 @@ int frames_in(double seconds) {
 std::minstd_rand& bot_engine() {
     static std::minstd_rand engine(1);
     return engine;
+}
+
+// A trace line's time: the seconds with three decimals, right-aligned in nine characters, and a
+// space (as "%9.3f " prints them; a line is written for nearly every frame's event).
+std::string time_column(double seconds) {
+    constexpr std::size_t kWidth = 9;
+    char digits[32];
+    const char* end =
+        std::to_chars(digits, digits + sizeof digits, seconds, std::chars_format::fixed, 3).ptr;
+    const auto length = static_cast<std::size_t>(end - digits);
+    std::string text(length < kWidth ? kWidth - length : 0, ' ');
+    text.append(digits, length);
+    text += ' ';
+    return text;
 }
 
 std::string square(GridPos p) {
@@ -215,10 +230,8 @@ double LevelSimulator::since_start() const {
 }
 
 void LevelSimulator::note(const std::string& text) {
-    char time[32];
     last_note_ = since_start();
-    std::snprintf(time, sizeof time, "%9.3f ", last_note_);
-    trace_.push_back(time + text);
+    trace_.push_back(time_column(last_note_) + text);
 }
 
 bool LevelSimulator::has_ended() const {
