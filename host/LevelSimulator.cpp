@@ -93,6 +93,27 @@ void of_write_sprites(std::ostream& out, const GameBoard& board) {
     }
 }
 
+// The legal swaps of every square with its right and next-row neighbour, in row order; only the
+// first one when `first_only`.
+std::vector<std::pair<GridPos, GridPos>> legal_swaps(LevelModel& model, bool first_only) {
+    const MatchRules& rules = *model.match_rules;
+    Matrix<int> colors = model.of_get_color_matrix();
+    std::vector<std::pair<GridPos, GridPos>> legal;
+    const auto can_touch = [&](int r, int c) {
+        return model.of_check_help_region_can_clicked(r, c);
+    };
+    for (int r = 0; r < model.row_count; ++r)
+        for (int c = 0; c < model.column_count; ++c)
+            for (const GridPos n : {GridPos(r, c + 1), GridPos(r + 1, c)}) {
+                if (!model.is_inside(n.row, n.col) || !can_touch(r, c) || !can_touch(n.row, n.col))
+                    continue;
+                if (rules.of_get_action(colors, r, c, n.row, n.col, true) == SWAP_NONE) continue;
+                legal.emplace_back(GridPos(r, c), n);
+                if (first_only) return legal;
+            }
+    return legal;
+}
+
 } // namespace
 
 // What the frame before showed of the turn state.
@@ -377,20 +398,8 @@ bool LevelSimulator::pick_move(BotDriver driver, GridPos& a, GridPos& b, int& sw
     LevelModel& model = *g->level_model;
     MatchRules& rules = *model.match_rules;
     if (driver != BotDriver::hint) {
-        Matrix<int> colors = model.of_get_color_matrix();
-        std::vector<std::pair<GridPos, GridPos>> legal;
-        const auto can_touch = [&](int r, int c) {
-            return model.of_check_help_region_can_clicked(r, c);
-        };
-        for (int r = 0; r < model.row_count; ++r)
-            for (int c = 0; c < model.column_count; ++c)
-                for (const GridPos n : {GridPos(r, c + 1), GridPos(r + 1, c)}) {
-                    if (!model.is_inside(n.row, n.col) || !can_touch(r, c) ||
-                        !can_touch(n.row, n.col))
-                        continue;
-                    if (rules.of_get_action(colors, r, c, n.row, n.col, true) != SWAP_NONE)
-                        legal.emplace_back(GridPos(r, c), n);
-                }
+        const std::vector<std::pair<GridPos, GridPos>> legal =
+            legal_swaps(model, driver == BotDriver::first);
         if (!legal.empty()) {
             const std::size_t pick = driver == BotDriver::first ? 0 : bot_engine()() % legal.size();
             a = legal[pick].first;
