@@ -14,6 +14,15 @@ public:
         std::string args;
     };
 
+    CallLog() = default;
+    // Leaves its room to the logs to come: the layer, panels and effects of every level each
+    // grow a log of up to tens of thousands of records, and fresh room is paged in anew.
+    ~CallLog();
+    CallLog(const CallLog&) = default;
+    CallLog& operator=(const CallLog&) = default;
+    CallLog(CallLog&&) = default;
+    CallLog& operator=(CallLog&&) = default;
+
     // Taken by value and moved into the record: most calls pass texts built for it.
     void add(std::string name, std::string args = {});
     const std::vector<Call>& calls() const { return calls_; }
@@ -22,5 +31,9 @@ public:
     void clear() { calls_.clear(); }
 
 private:
+    // Before growing: moves the records into the largest room left by a log gone, when that is
+    // larger than this one's.
+    void take_larger_room();
+
     std::vector<Call> calls_;
 };
