@@ -38,9 +38,9 @@ CallLog::~CallLog() {
     if (smallest->capacity() < calls_.capacity()) *smallest = std::move(calls_);
 }
 
-void CallLog::add(std::string name, std::string args) {
+void CallLog::record(std::string_view name, std::string args) {
     if (calls_.size() == calls_.capacity()) take_larger_room();
-    calls_.push_back({plat::Stage::get().clock().wall_seconds(), std::move(name), std::move(args)});
+    calls_.push_back({plat::Stage::get().clock().wall_seconds(), name, std::move(args)});
 }
 
 void CallLog::take_larger_room() {
@@ -58,7 +58,7 @@ void CallLog::take_larger_room() {
     calls_ = std::move(room);
 }
 
-std::vector<CallLog::Call> CallLog::calls_of(const std::string& name) const {
+std::vector<CallLog::Call> CallLog::calls_of(std::string_view name) const {
     std::vector<Call> found;
     for (const Call& call : calls_)
         if (call.name == name) found.push_back(call);
