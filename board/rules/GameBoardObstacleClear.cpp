@@ -168,6 +168,7 @@ void GameBoard::do_clear_charge_screen_end(int, int, int tool, int color) {
 }
 
 void GameBoard::do_clear_factory_create(float& pause) {
+    if (factories_hit.empty()) return;
     LevelModel& model = *g->level_model;
     std::vector<GridPos> factories;
     factories.swap(factories_hit);
