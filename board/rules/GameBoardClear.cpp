@@ -49,13 +49,13 @@ void GameBoard::do_clear(int swap_class) {
     targets->of_set(TargetSlot::combo_count, targets->of_get(TargetSlot::combo_count) + 1);
 
     do_clear_bigstone_redirect_hits();
-    const Matrix<int> colors = model->of_get_color_matrix();
+    const std::vector<NewSpecial> specials = of_new_specials();
     std::vector<GridPos> eggs;
     std::vector<GridPos> luck_eggs;
     do_clear_symbol(eggs, luck_eggs);
     of_refresh_panel_charge();
     do_clear_break_eggs(eggs, luck_eggs);
-    do_clear_combine(colors, pause);
+    do_clear_combine(specials, pause);
     model->match_rules->do_reset_clear_records();
     of_covering_reveal();
     of_refresh_footcloth_progress();

@@ -271,22 +271,31 @@ void GameBoard::do_clear_break_eggs(const std::vector<GridPos>& eggs,
     }
 }
 
-void GameBoard::do_clear_combine(const Matrix<int>& color_matrix, float& pause) {
-    LevelModel& model = *g->level_model;
+std::vector<GameBoard::NewSpecial> GameBoard::of_new_specials() const {
+    const LevelModel& model = *g->level_model;
+    std::vector<NewSpecial> specials;
     for (int row = 0; row < model.row_count; ++row)
-        for (int col = 0; col < model.column_count; ++col) {
-            const int code = model.created_specials[row][col];
-            if (code <= 0) continue;
-            Cell& cell = *model.cells[row][col];
-            if (!cell.of_set_tool(color_matrix[row][col], code)) continue;
-            if (passed) cell.triggered = 1;
-            of_init_symbol_single(row, col);
-            if (effects) effects->of_play_movie_tool_create(row, col);
-            if (dd_find_pos_to(row, col).is_inside(model.row_count, model.column_count))
-                pause = std::max(pause, 0.4f);
-            if (code == Cell::SPECIAL_ROW || code == Cell::SPECIAL_COL ||
-                code == Cell::SPECIAL_BOMB || code == Cell::SPECIAL_SAME ||
-                code == Cell::SPECIAL_FISH)
-                g->play_sound(kSoundCreate);
-        }
+        for (int col = 0; col < model.column_count; ++col)
+            if (model.created_specials[row][col] > 0)
+                specials.push_back({GridPos(row, col), model.cells[row][col]->of_get_color()});
+    return specials;
+}
+
+void GameBoard::do_clear_combine(const std::vector<NewSpecial>& specials, float& pause) {
+    LevelModel& model = *g->level_model;
+    for (const NewSpecial& special : specials) {
+        const int row = special.at.row, col = special.at.col;
+        const int code = model.created_specials[row][col];
+        if (code <= 0) continue;
+        Cell& cell = *model.cells[row][col];
+        if (!cell.of_set_tool(special.color, code)) continue;
+        if (passed) cell.triggered = 1;
+        of_init_symbol_single(row, col);
+        if (effects) effects->of_play_movie_tool_create(row, col);
+        if (dd_find_pos_to(row, col).is_inside(model.row_count, model.column_count))
+            pause = std::max(pause, 0.4f);
+        if (code == Cell::SPECIAL_ROW || code == Cell::SPECIAL_COL || code == Cell::SPECIAL_BOMB ||
+            code == Cell::SPECIAL_SAME || code == Cell::SPECIAL_FISH)
+            g->play_sound(kSoundCreate);
+    }
 }

@@ -168,7 +168,14 @@ public:
                                      int col, const ClearRecord& record);
     void do_clear_break_eggs(const std::vector<GridPos>& eggs,
                              const std::vector<GridPos>& luck_eggs);
-    void do_clear_combine(const Matrix<int>& color_matrix, float& pause);
+    // A square the match plan turns into a special, with its colour before the clear.
+    struct NewSpecial {
+        GridPos at;
+        int color = -1;
+    };
+    // The squares the match plan turns into specials, in board order.
+    std::vector<NewSpecial> of_new_specials() const;
+    void do_clear_combine(const std::vector<NewSpecial>& specials, float& pause);
 
     // Tool rounds (GameBoardTools.cpp): fires one round of mode 1 (ordinary), 2 (fish) or 3
     // (colour) tools, last queued first; returns how many fired.

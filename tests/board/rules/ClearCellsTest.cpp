@@ -319,7 +319,7 @@ TEST_F(ClearCellsTest, SpecialsMadeOncePassedAreTriggered) {
     board().passed = 1;
     model().created_specials[3][3] = BoardCell::SPECIAL_BOMB;
     model().created_specials[5][5] = BoardCell::SPECIAL_ROW;
-    board().do_clear_combine(model().of_get_color_matrix(), pause);
+    board().do_clear_combine(board().of_new_specials(), pause);
     EXPECT_EQ(cell(3, 3).tool, BoardCell::SPECIAL_BOMB);
     EXPECT_EQ(cell(3, 3).bomb_state, BoardCell::BOMB_FRESH);
     EXPECT_TRUE(cell(3, 3).triggered);
