@@ -446,8 +446,8 @@ private:
     void build_piece(int row, int col, const BoardCell& cell, float d, bool recolored);
     void decorate_piece(PieceSprite* piece, const BoardCell& cell, bool recolored);
     void add_piece_skeleton(PieceSprite* piece, const BoardCell& cell, const std::string& spine);
-    void rebuild_layer_sprite(Matrix<plat::Sprite*>& matrix, int row, int col,
-                              const std::string& frame, int old_z, int z, float d);
+    void rebuild_layer_sprite(Matrix<plat::Sprite*>& matrix, int row, int col, const char* stem,
+                              int layers, int old_z, int z, float d);
     void report_missing_picture();
 
     int rows_ = 0;

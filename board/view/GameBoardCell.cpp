@@ -116,10 +116,8 @@ void GameBoard::of_init_symbol_single(int row, int col) {
     rebuild_bear(row, col, cell);
     const bool recolored = remove_old_piece(row, col, cell, d);
     if (cell.kind >= 0) build_piece(row, col, cell, d, recolored);
-    rebuild_layer_sprite(oil_sprites, row, col,
-                         cell.oil > 0 ? "oil" + std::to_string(cell.oil) + ".png" : "", 3, 2, d);
-    rebuild_layer_sprite(lock_sprites, row, col,
-                         cell.lock > 0 ? "lock" + std::to_string(cell.lock) + ".png" : "", 4, 3, d);
+    rebuild_layer_sprite(oil_sprites, row, col, "oil", cell.oil, 3, 2, d);
+    rebuild_layer_sprite(lock_sprites, row, col, "lock", cell.lock, 4, 3, d);
     of_reset_wind_single(row, col);
     of_covering_ui_refresh(row, col, false);
     of_bigstone_ui_refresh(row, col, false);
@@ -302,17 +300,16 @@ void GameBoard::add_piece_skeleton(PieceSprite* piece, const BoardCell& cell,
 
 // Steps 6.6 to 6.13: what a piece carries besides its picture.
 void GameBoard::decorate_piece(PieceSprite* piece, const BoardCell& cell, bool recolored) {
-    const std::string symbols = kSymbols;
     if (cell.kind == BoardCell::KIND_CHOCOLATE)
         PUI::of_create_movie_by_csb_retain(piece,
-                                           symbols + (cell.chocolate_layers == 2
-                                                          ? "symbol_chocolate2.csb"
-                                                          : "symbol_chocolate1.csb"),
+                                           std::string(kSymbols) + (cell.chocolate_layers == 2
+                                                                        ? "symbol_chocolate2.csb"
+                                                                        : "symbol_chocolate1.csb"),
                                            1, 64, 64, 1);
     if (cell.kind == BoardCell::KIND_STONE && cell.stone_type == BoardCell::STONE_GHOST &&
         cell.stone_layers == 1) {
-        PUI::of_create_movie_by_csb_repeatforever(piece, symbols + "symbol_ghost.csb", 9, 64, 64,
-                                                  1);
+        PUI::of_create_movie_by_csb_repeatforever(piece, std::string(kSymbols) + "symbol_ghost.csb",
+                                                  9, 64, 64, 1);
         piece->set_z_order(9);
     }
     const std::string overlay = cell.of_get_tex_overlay();
@@ -378,17 +375,17 @@ void GameBoard::decorate_piece(PieceSprite* piece, const BoardCell& cell, bool r
     }
 }
 
-// Oil and locks: the old sprite goes above the new one and leaves after d + 0.1 s; the new one
-// shows after d.
+// Oil and locks: the old sprite goes above the new one and leaves after d + 0.1 s; the new one,
+// the frame of the layers left (none when `layers` is 0), shows after d.
 void GameBoard::rebuild_layer_sprite(Matrix<plat::Sprite*>& matrix, int row, int col,
-                                     const std::string& frame, int old_z, int z, float d) {
+                                     const char* stem, int layers, int old_z, int z, float d) {
     if (plat::Sprite* old = matrix[row][col]) {
         old->set_z_order(old_z);
         remove_after(old, d + 0.1f);
         matrix[row][col] = nullptr;
     }
-    if (frame.empty()) return;
-    plat::Sprite* sprite = centred_sprite(frame);
+    if (layers <= 0) return;
+    plat::Sprite* sprite = centred_sprite(stem + std::to_string(layers) + ".png");
     if (!sprite) return;
     sprite->set_position(of_cell_center(row, col));
     sprite->set_scale(piece_scale[0], piece_scale[1]);
