@@ -36,8 +36,10 @@ const std::vector<TargetItem>& shown_targets() {
 
 std::string joined(const std::vector<std::string>& words) {
     std::string text;
-    for (const std::string& word : words)
-        text += (text.empty() ? "" : ",") + word;
+    for (const std::string& word : words) {
+        if (!text.empty()) text += ',';
+        text += word;
+    }
     return text;
 }
 
@@ -183,15 +185,17 @@ int PanelUp::of_slot_of(const std::string& picture) const {
     return -1;
 }
 
+// Refreshed for every cleared square: the texts are formatted again only when a number changed.
 void PanelUp::of_refresh_moves_and_time() {
-    calls.add("of_refresh_moves_and_time",
-              std::to_string(g->moves_left) + " " + std::to_string(g->time_left));
-    set_text(label_moves, std::to_string(g->moves_left));
-    // Refreshed for every cleared square: the time text is formatted again only when it changed.
-    if (g->time_left != time_text_of) {
+    if (g->moves_left != moves_text_of || g->time_left != time_text_of) {
+        moves_text_of = g->moves_left;
         time_text_of = g->time_left;
+        moves_text = std::to_string(moves_text_of);
         time_text = of_time_text(time_text_of);
+        moves_and_time = moves_text + " " + std::to_string(time_text_of);
     }
+    calls.add("of_refresh_moves_and_time", moves_and_time);
+    set_text(label_moves, moves_text);
     set_text(label_time, time_text);
 }
 
@@ -206,7 +210,7 @@ std::string PanelUp::of_time_text(std::int64_t seconds) {
 }
 
 void PanelUp::of_refresh_target(bool count_down, const std::string& name) {
-    calls.add("of_refresh_target", std::string(count_down ? "1" : "0") + " " + name);
+    calls.add("of_refresh_target", (count_down ? "1 " : "0 ") + name);
     if (!is_slots_matching()) return;
     const std::vector<TargetItem>& targets = shown_targets();
     for (std::size_t i = 0; i < slots.size(); ++i)

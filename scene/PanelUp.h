@@ -95,8 +95,12 @@ public:
     CallLog calls;
 
 private:
+    // The moves and seconds the texts below were formatted for.
+    std::int64_t moves_text_of = std::numeric_limits<std::int64_t>::min();
     std::int64_t time_text_of = std::numeric_limits<std::int64_t>::min();
-    std::string time_text; // of_time_text(time_text_of)
+    std::string moves_text;     // the moves left, as the label shows them
+    std::string time_text;      // of_time_text(time_text_of)
+    std::string moves_and_time; // the refresh's record: moves and seconds left
 
     void of_init_slots();
     void of_init_icon(plat::Node* symbol, const std::string& picture, Slot& slot);
