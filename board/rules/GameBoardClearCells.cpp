@@ -52,6 +52,7 @@ void GameBoard::do_clear_symbol(std::vector<GridPos>& eggs, std::vector<GridPos>
     LevelModel& model = *g->level_model;
     const double now = of_now();
     std::vector<GridPos> cleared;
+    cleared.reserve(static_cast<std::size_t>(std::max<std::int64_t>(wave_size, 0)));
     std::int64_t total = 0;
     int pieces = 0;
     bool plain = true;

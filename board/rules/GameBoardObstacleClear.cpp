@@ -118,7 +118,7 @@ void GameBoard::do_clear_symbol_add_charge(const Cell& before, const Cell& after
     if (is_blocker(before, Cell::BLOCKER_FACTORY) && before.obstacle_color >= 0)
         factories_hit.emplace_back(row, col);
     if (!piece_cleared(before, after)) return;
-    for (const GridPos& p : GridPos::get_around(row, col, model.row_count, model.column_count)) {
+    for (const GridPos& p : GridPos::of_neighbours(row, col, model.row_count, model.column_count)) {
         Cell& block = *model.cells[p.row][p.col];
         if (!is_blocker(block, Cell::BLOCKER_CHARGE) || block.hp <= 1) continue;
         if (block.obstacle_color != -1 && block.obstacle_color != before.kind) continue;
@@ -202,7 +202,7 @@ void GameBoard::of_covering_collect(const Cell& before, const Cell& after, int r
     if (after.kind != Cell::KIND_NONE) return;
     LevelModel& model = *g->level_model;
     std::vector<GridPos> counted;
-    for (const GridPos& p : GridPos::get_around(row, col, model.row_count, model.column_count)) {
+    for (const GridPos& p : GridPos::of_neighbours(row, col, model.row_count, model.column_count)) {
         const Cell& part = *model.cells[p.row][p.col];
         if (part.covered != 1) continue;
         const GridPos anchor(part.covering_row, part.covering_col);
