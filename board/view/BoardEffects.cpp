@@ -23,6 +23,7 @@
 #include "platform/runtime/Stage.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -59,7 +60,7 @@ std::string text_of(const std::string& value) {
     return value;
 }
 std::string text_of(GridPos p) {
-    return "(" + std::to_string(p.row) + "," + std::to_string(p.col) + ")";
+    return BoardEffects::square_text(p);
 }
 std::string text_of(Vec2 p) {
     return "(" + PF::tostring(p.x) + "," + PF::tostring(p.y) + ")";
@@ -142,6 +143,19 @@ float BoardEffects::piece_scale() const {
 
 float BoardEffects::cell() const {
     return board ? board->cell_size[0] : 0;
+}
+
+// Written for every cleared square, so formatted in place.
+std::string BoardEffects::square_text(GridPos p) {
+    char text[2 * 11 + 3];
+    char* const last = text + sizeof text;
+    char* at = text;
+    *at++ = '(';
+    at = std::to_chars(at, last, p.row).ptr;
+    *at++ = ',';
+    at = std::to_chars(at, last, p.col).ptr;
+    *at++ = ')';
+    return std::string(text, at);
 }
 
 plat::Node* BoardEffects::movie(plat::Node* parent, const std::string& file, Vec2 at, float scale) {

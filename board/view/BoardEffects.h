@@ -100,6 +100,9 @@ public:
     void of_play_effect_clearing_post(GridPos cell, const BoardCell& before, const BoardCell& after,
                                       const ClearRecord& record);
 
+    // A square as the records write it: "(row,col)".
+    static std::string square_text(GridPos p);
+
     plat::Node* board_node = nullptr;
     GameBoard* board = nullptr;
     std::vector<plat::RefPtr<BoardArrow>> arrows; // arrows in flight, same-colour and fish

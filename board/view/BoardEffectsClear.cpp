@@ -63,8 +63,7 @@ std::string numbered_frame(const std::string& stem, int number) {
 
 void BoardEffects::of_play_effect_clearing(GridPos cell_pos, const BoardCell& before,
                                            const BoardCell& after, const ClearRecord& record) {
-    calls.add("of_play_effect_clearing",
-              "(" + std::to_string(cell_pos.row) + "," + std::to_string(cell_pos.col) + ")");
+    calls.add("of_play_effect_clearing", square_text(cell_pos));
     if (record.delay < kImmediate) {
         of_play_effect_clearing_post(cell_pos, before, after, record);
         return;
