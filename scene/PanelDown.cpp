@@ -273,9 +273,10 @@ void PanelDown::of_refresh_charge() {
         if (s == 0) {
             charge_spine->set_animation(0, "act_0_idle", true);
         } else {
-            const std::string step = printed("act_%d_to_%d", s - 1, s);
+            // Named for every change of the charge, so without a formatted print.
+            const std::string step = "act_" + std::to_string(s - 1) + "_to_" + std::to_string(s);
             if (charge_spine->has_animation(step)) charge_spine->set_animation(0, step, false);
-            charge_spine->add_animation(0, printed("act_%d_idle", s, 0), true);
+            charge_spine->add_animation(0, "act_" + std::to_string(s) + "_idle", true);
         }
     }
     if (!charge_label) return;
