@@ -48,7 +48,7 @@ public:
     // seconds after the one before it started (after the call, on an empty track), else when
     // that one ends a pass (at once on an empty track). An unknown name is not queued (false).
     bool add_animation(int track, const std::string& name, bool loop, float delay = 0);
-    void clear_track(int track) { tracks_.erase(track); }
+    void clear_track(int track);
     void clear_tracks() { tracks_.clear(); }
 
     // The track's current animation ("" when none), whether it loops, its time in seconds since
@@ -105,6 +105,11 @@ private:
         double idle = 0; // time spent empty, for a delayed first animation
     };
 
+    // The track of that number; null when it has none (`find_track`), made when it has none
+    // (`track_of`). A track's place moves when another is made or cleared.
+    Track* find_track(int index);
+    const Track* find_track(int index) const;
+    Track& track_of(int index);
     // Whether the data has the animation; notes a miss when not.
     bool knows_animation(const std::string& name) const;
     Entry make_entry(const std::string& name, bool loop, float delay) const;
@@ -116,7 +121,9 @@ private:
     std::shared_ptr<const SkeletonData> data_;
     float scale_ = 1;
     float time_scale_ = 1;
-    std::map<int, Track> tracks_;
+    // By rising track number; a skeleton nearly always plays on one or two, so a list kept
+    // in order is walked every frame without trips through a tree.
+    std::vector<std::pair<int, Track>> tracks_;
     std::uint64_t change_serial_ = 0;
     std::map<std::pair<std::string, std::string>, float> mixes_;
     std::map<std::string, std::string> attachments_;
