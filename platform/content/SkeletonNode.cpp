@@ -90,7 +90,7 @@ bool SkeletonNode::add_animation(int track, const std::string& name, bool loop, 
 
 void SkeletonNode::start_next(Track& track) {
     track.current = track.queue.front();
-    track.queue.pop_front();
+    track.queue.erase(track.queue.begin());
     started_.push_back(track.current->name);
 }
 

@@ -5,7 +5,6 @@
 #include "platform/runtime/Node.h"
 
 #include <cmath>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -87,18 +86,19 @@ public:
     void advance_content_time(float dt) override;
 
 private:
+    // The fields each frame reads come first; the name last.
     struct Entry {
-        std::string name;
-        bool loop = false;
-        double delay = 0;
         double duration = 0;
         double time = 0;      // since it became current
         double pass_time = 0; // within the current pass
+        double delay = 0;
         int passes = 0;
+        bool loop = false;
+        std::string name;
     };
     struct Track {
         std::optional<Entry> current;
-        std::deque<Entry> queue;
+        std::vector<Entry> queue; // a few at most: the first leaves by an erase
         // The node's change serial at the last replacement, so listeners that re-arm the track
         // are seen, also after clearing it.
         std::uint64_t changes = 0;
