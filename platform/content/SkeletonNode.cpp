@@ -155,6 +155,8 @@ std::optional<Vec2> SkeletonNode::bone_position(const std::string& bone) const {
 void SkeletonNode::advance_content_time(float dt) {
     double scaled = double(dt) * time_scale_;
     if (!(scaled > 0)) return;
+    // Nearly every skeleton plays on one track: nothing to set aside for the frame.
+    if (tracks_.size() == 1) return advance_track(tracks_.front().first, scaled);
     // The tracks as the frame began (an animation's end may add or clear tracks); nearly
     // always a few, kept off the heap.
     std::array<int, 8> few;
