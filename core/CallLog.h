@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // A record of calls that an object received and has no real work for yet (the effects player
@@ -9,18 +12,35 @@
 class CallLog {
 public:
     struct Call {
-        double time = 0; // the engine clock's wall seconds
-        std::string name;
+        double time = 0;       // the engine clock's wall seconds
+        std::string_view name; // a literal: recorded for every call, so never copied
         std::string args;
     };
 
-    // Taken by value and moved into the record: most calls pass texts built for it.
-    void add(std::string name, std::string args = {});
+    CallLog() = default;
+    // Leaves its room to the logs to come: the layer, panels and effects of every level each
+    // grow a log of up to tens of thousands of records, and fresh room is paged in anew.
+    ~CallLog();
+    CallLog(const CallLog&) = default;
+    CallLog& operator=(const CallLog&) = default;
+    CallLog(CallLog&&) = default;
+    CallLog& operator=(CallLog&&) = default;
+
+    // The name is a literal; the arguments are taken by value and moved into the record, as
+    // most calls pass texts built for it.
+    template <std::size_t N> void add(const char (&name)[N], std::string args = {}) {
+        record(std::string_view(name, N - 1), std::move(args));
+    }
     const std::vector<Call>& calls() const { return calls_; }
     // The calls of that name, in order.
-    std::vector<Call> calls_of(const std::string& name) const;
+    std::vector<Call> calls_of(std::string_view name) const;
     void clear() { calls_.clear(); }
 
 private:
+    void record(std::string_view name, std::string args);
+    // Before growing: moves the records into the largest room left by a log gone, when that is
+    // larger than this one's.
+    void take_larger_room();
+
     std::vector<Call> calls_;
 };

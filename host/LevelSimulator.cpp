@@ -22,6 +22,7 @@
 #include "scene/LayerGame.h"
 #include "scene/PanelDown.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -50,6 +51,20 @@ std::minstd_rand& bot_engine() {
     return engine;
 }
 
+// A trace line's time: the seconds with three decimals, right-aligned in nine characters, and a
+// space (as "%9.3f " prints them; a line is written for nearly every frame's event).
+std::string time_column(double seconds) {
+    constexpr std::size_t kWidth = 9;
+    char digits[32];
+    const char* end =
+        std::to_chars(digits, digits + sizeof digits, seconds, std::chars_format::fixed, 3).ptr;
+    const auto length = static_cast<std::size_t>(end - digits);
+    std::string text(length < kWidth ? kWidth - length : 0, ' ');
+    text.append(digits, length);
+    text += ' ';
+    return text;
+}
+
 std::string square(GridPos p) {
     return "(" + std::to_string(p.row) + "," + std::to_string(p.col) + ")";
 }
@@ -76,6 +91,27 @@ void of_write_sprites(std::ostream& out, const GameBoard& board) {
         }
         out << "\n";
     }
+}
+
+// The legal swaps of every square with its right and next-row neighbour, in row order; only the
+// first one when `first_only`.
+std::vector<std::pair<GridPos, GridPos>> legal_swaps(LevelModel& model, bool first_only) {
+    const MatchRules& rules = *model.match_rules;
+    Matrix<int> colors = model.of_get_color_matrix();
+    std::vector<std::pair<GridPos, GridPos>> legal;
+    const auto can_touch = [&](int r, int c) {
+        return model.of_check_help_region_can_clicked(r, c);
+    };
+    for (int r = 0; r < model.row_count; ++r)
+        for (int c = 0; c < model.column_count; ++c)
+            for (const GridPos n : {GridPos(r, c + 1), GridPos(r + 1, c)}) {
+                if (!model.is_inside(n.row, n.col) || !can_touch(r, c) || !can_touch(n.row, n.col))
+                    continue;
+                if (rules.of_get_action(colors, r, c, n.row, n.col, true) == SWAP_NONE) continue;
+                legal.emplace_back(GridPos(r, c), n);
+                if (first_only) return legal;
+            }
+    return legal;
 }
 
 } // namespace
@@ -125,11 +161,14 @@ LayerGame* LevelSimulator::running_layer() {
 
 std::uint64_t LevelSimulator::board_hash() {
     if (!g->level_model) return 0;
-    std::ostringstream text;
-    LevelModelDump::of_write(text, "", *g->level_model);
-    text << g->moves_left << ' ' << g->time_left << ' ' << target(TargetSlot::score);
+    // Hashed after every move: the text keeps its room between calls.
+    static std::string text;
+    text.clear();
+    LevelModelDump::of_append(text, "", *g->level_model);
+    text += std::to_string(g->moves_left) + ' ' + std::to_string(g->time_left) + ' ' +
+            std::to_string(target(TargetSlot::score));
     std::uint64_t hash = 14695981039346656037ull; // FNV-1a
-    for (const unsigned char c : text.str()) {
+    for (const unsigned char c : text) {
         hash ^= c;
         hash *= 1099511628211ull;
     }
@@ -212,10 +251,8 @@ double LevelSimulator::since_start() const {
 }
 
 void LevelSimulator::note(const std::string& text) {
-    char time[32];
     last_note_ = since_start();
-    std::snprintf(time, sizeof time, "%9.3f ", last_note_);
-    trace_.push_back(time + text);
+    trace_.push_back(time_column(last_note_) + text);
 }
 
 bool LevelSimulator::has_ended() const {
@@ -361,20 +398,8 @@ bool LevelSimulator::pick_move(BotDriver driver, GridPos& a, GridPos& b, int& sw
     LevelModel& model = *g->level_model;
     MatchRules& rules = *model.match_rules;
     if (driver != BotDriver::hint) {
-        Matrix<int> colors = model.of_get_color_matrix();
-        std::vector<std::pair<GridPos, GridPos>> legal;
-        const auto can_touch = [&](int r, int c) {
-            return model.of_check_help_region_can_clicked(r, c);
-        };
-        for (int r = 0; r < model.row_count; ++r)
-            for (int c = 0; c < model.column_count; ++c)
-                for (const GridPos n : {GridPos(r, c + 1), GridPos(r + 1, c)}) {
-                    if (!model.is_inside(n.row, n.col) || !can_touch(r, c) ||
-                        !can_touch(n.row, n.col))
-                        continue;
-                    if (rules.of_get_action(colors, r, c, n.row, n.col, true) != SWAP_NONE)
-                        legal.emplace_back(GridPos(r, c), n);
-                }
+        const std::vector<std::pair<GridPos, GridPos>> legal =
+            legal_swaps(model, driver == BotDriver::first);
         if (!legal.empty()) {
             const std::size_t pick = driver == BotDriver::first ? 0 : bot_engine()() % legal.size();
             a = legal[pick].first;

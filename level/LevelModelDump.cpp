@@ -3,13 +3,39 @@
 #include "level/LevelModel.h"
 
 #include <algorithm>
-#include <functional>
+#include <charconv>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace {
 
-using CellText = std::function<std::string(const BoardCell&)>;
+// Appends to a text as an output stream would (integers in decimal), without a stream's cost
+// per insert: the host hashes the whole dump after every move.
+class TextOut {
+public:
+    explicit TextOut(std::string& text) : text_(text) {}
+    TextOut& operator<<(std::string_view piece) {
+        text_.append(piece);
+        return *this;
+    }
+    TextOut& operator<<(char c) {
+        text_.push_back(c);
+        return *this;
+    }
+    template <class Int>
+    requires(std::is_integral_v<Int> && sizeof(Int) > 1) TextOut& operator<<(Int value) {
+        char digits[24];
+        text_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+        return *this;
+    }
+    // `count` spaces.
+    void pad(std::size_t count) { text_.append(count, ' '); }
+
+private:
+    std::string& text_;
+};
 
 // Kind of content: colour digit, "S" colourless special, "#" blocker, "C" chocolate,
 // "M" movable stone, "G"/"g" goods 12/13, "-" empty; "." for a square out of play.
@@ -60,8 +86,9 @@ std::string flow_text(const BoardCell& s) {
     return text;
 }
 
-void print_grid(std::ostream& out, const std::string& title, const CellGrid& grid,
-                const CellText& text) {
+// `text` gives a square's text; a grid whose squares all have none is left out.
+template <class CellText>
+void print_grid(TextOut& out, const char* title, const CellGrid& grid, const CellText& text) {
     std::size_t width = 1;
     bool any = false;
     for (const auto& line : grid) {
@@ -78,13 +105,15 @@ void print_grid(std::ostream& out, const std::string& title, const CellGrid& gri
         for (const auto& square : grid[row]) {
             std::string cell = text(*square);
             if (cell.empty()) cell = ".";
-            out << ' ' << std::string(width - cell.size(), ' ') << cell;
+            out << ' ';
+            out.pad(width - cell.size());
+            out << cell;
         }
         out << '\n';
     }
 }
 
-void print_grids(std::ostream& out, const LevelModel& m) {
+void print_grids(TextOut& out, const LevelModel& m) {
     const auto& g = m.cells;
     print_grid(out, "kinds", g, kind_text);
     print_grid(out, "blockers (sub_kind:hp)", g, [](const BoardCell& s) {
@@ -122,11 +151,11 @@ void print_grids(std::ostream& out, const LevelModel& m) {
     });
 }
 
-void print_pos(std::ostream& out, const GridPos& p) {
+void print_pos(TextOut& out, const GridPos& p) {
     out << " (" << p.row << "," << p.col << ")";
 }
 
-void print_lists(std::ostream& out, const LevelModel& m) {
+void print_lists(TextOut& out, const LevelModel& m) {
     if (std::any_of(m.top_half.begin(), m.top_half.end(), [](int v) { return v != 0; })) {
         out << "top half:";
         for (int v : m.top_half)
@@ -176,7 +205,7 @@ void print_lists(std::ostream& out, const LevelModel& m) {
             }
 }
 
-void print_help(std::ostream& out, const LevelModel& m) {
+void print_help(TextOut& out, const LevelModel& m) {
     if (!m.help_active && m.help_points.empty() && m.helping_magic_gaming_points.empty()) return;
     out << "help: " << (m.help_active ? "active" : "inactive") << ", picture \"" << m.help_png_begin
         << "\", booster \"" << m.helping_magic_gaming << "\"\n";
@@ -198,6 +227,13 @@ void print_help(std::ostream& out, const LevelModel& m) {
 } // namespace
 
 void LevelModelDump::of_write(std::ostream& out, const std::string& title, const LevelModel& m) {
+    std::string text;
+    of_append(text, title, m);
+    out << text;
+}
+
+void LevelModelDump::of_append(std::string& text, const std::string& title, const LevelModel& m) {
+    TextOut out(text);
     out << "== " << title << ": " << m.row_count << " rows x " << m.column_count << " columns, "
         << m.color_count << " colours, top row " << m.top_row << ", charge need "
         << m.charge_screen_tool_need << ", bears \"" << m.jelly_bear_png_type

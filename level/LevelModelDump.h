@@ -11,4 +11,6 @@ class LevelModel;
 class LevelModelDump {
 public:
     static void of_write(std::ostream& out, const std::string& title, const LevelModel& model);
+    // The same text appended to `text`, for callers that keep its room between dumps.
+    static void of_append(std::string& text, const std::string& title, const LevelModel& model);
 };

@@ -264,20 +264,22 @@ void PanelDown::of_refresh_charge() {
     const auto index = static_cast<std::size_t>(of_role_index());
     const int have = g->role_charges[index];
     const int need = of_charge_need(g->current_level);
-    calls.add("of_refresh_charge", std::to_string(have) + "/" + std::to_string(need));
+    // The record's text is the label's: "have/need".
+    std::string count = std::to_string(have) + "/" + std::to_string(need);
+    calls.add("of_refresh_charge", count);
     if (have == shown_charges[index]) return;
     if (charge_spine) {
         const int s = of_charge_state(have, need);
-        const std::string step = printed("act_%d_to_%d", s - 1, s);
         if (s == 0) {
             charge_spine->set_animation(0, "act_0_idle", true);
         } else {
+            const std::string step = printed("act_%d_to_%d", s - 1, s);
             if (charge_spine->has_animation(step)) charge_spine->set_animation(0, step, false);
             charge_spine->add_animation(0, printed("act_%d_idle", s, 0), true);
         }
     }
     if (!charge_label) return;
-    charge_label->set_text(printed("%d/%d", have, need));
+    charge_label->set_text(count);
     for (std::size_t i = 0; i < shown_charges.size(); ++i)
         shown_charges[i] = g->role_charges[i];
 }

@@ -269,31 +269,45 @@ void PanelUp::of_play_collect(Slot& slot, const std::string& picture) {
                              plat::act::rotate_to(0.1f, 0)}));
 }
 
-int PanelUp::of_mood_of(const std::vector<std::int64_t>& goals,
-                        const std::vector<std::int64_t>& progress) {
-    if (goals.empty()) return 3;
+namespace {
+
+// The goals' sums and how many are done, gathered one goal at a time.
+struct MoodTally {
     std::int64_t goal_sum = 0;
     std::int64_t progress_sum = 0;
     std::size_t done = 0;
-    for (std::size_t i = 0; i < goals.size(); ++i) {
-        goal_sum += goals[i];
-        progress_sum += progress[i];
-        if (progress[i] >= goals[i]) ++done;
+    std::size_t count = 0;
+
+    void add(std::int64_t goal, std::int64_t progress) {
+        goal_sum += goal;
+        progress_sum += progress;
+        if (progress >= goal) ++done;
+        ++count;
     }
-    if (done == goals.size()) return 3;
-    if (done >= 2) return 2;
-    return 2 * progress_sum > goal_sum ? 2 : 1;
+    int mood() const {
+        if (done == count) return 3;
+        if (done >= 2) return 2;
+        return 2 * progress_sum > goal_sum ? 2 : 1;
+    }
+};
+
+} // namespace
+
+int PanelUp::of_mood_of(const std::vector<std::int64_t>& goals,
+                        const std::vector<std::int64_t>& progress) {
+    MoodTally tally;
+    for (std::size_t i = 0; i < goals.size(); ++i)
+        tally.add(goals[i], progress[i]);
+    return tally.mood();
 }
 
+// Refreshed for every cleared square: the goals are tallied in place, with no lists built.
 void PanelUp::of_refresh_mood() {
     if (mood_stage > 2 || slots.size() != shown_targets().size()) return;
-    std::vector<std::int64_t> goals;
-    std::vector<std::int64_t> progress;
-    for (const TargetItem& target : shown_targets()) {
-        goals.push_back(target.goal ? *target.goal : 0);
-        progress.push_back(target.progress ? *target.progress : 0);
-    }
-    mood_stage = std::max(mood_stage, of_mood_of(goals, progress));
+    MoodTally tally;
+    for (const TargetItem& target : shown_targets())
+        tally.add(target.goal ? *target.goal : 0, target.progress ? *target.progress : 0);
+    mood_stage = std::max(mood_stage, tally.mood());
 }
 
 // Each bear mascot plays a short act drawn from the effects' stream (it changes nothing on the

@@ -271,7 +271,7 @@ void GameBoard::do_clear_break_eggs(const std::vector<GridPos>& eggs,
     }
 }
 
-void GameBoard::do_clear_combine(Matrix<int> color_matrix, float& pause) {
+void GameBoard::do_clear_combine(const Matrix<int>& color_matrix, float& pause) {
     LevelModel& model = *g->level_model;
     for (int row = 0; row < model.row_count; ++row)
         for (int col = 0; col < model.column_count; ++col) {

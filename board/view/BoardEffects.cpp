@@ -68,7 +68,11 @@ std::string text_of(Vec2 p) {
 // The arguments of a call as one blank-separated text.
 template <class... Args> std::string args_text(const Args&... args) {
     std::string text;
-    ((text += (text.empty() ? "" : " ") + text_of(args)), ...);
+    const auto append = [&text](const std::string& word) {
+        if (!text.empty()) text += ' ';
+        text += word;
+    };
+    (append(text_of(args)), ...);
     return text;
 }
 

@@ -168,7 +168,7 @@ public:
                                      int col, const ClearRecord& record);
     void do_clear_break_eggs(const std::vector<GridPos>& eggs,
                              const std::vector<GridPos>& luck_eggs);
-    void do_clear_combine(Matrix<int> color_matrix, float& pause);
+    void do_clear_combine(const Matrix<int>& color_matrix, float& pause);
 
     // Tool rounds (GameBoardTools.cpp): fires one round of mode 1 (ordinary), 2 (fish) or 3
     // (colour) tools, last queued first; returns how many fired.

@@ -42,6 +42,9 @@ TEST_F(LevelReadmeTest, TheExampleLevelLoadsAndPrintsAsThePageShows) {
     std::ostringstream printed;
     LevelModelDump::of_write(printed, "example.cd", model);
     EXPECT_EQ(printed.str(), shown);
+    std::string appended = "before\n";
+    LevelModelDump::of_append(appended, "example.cd", model);
+    EXPECT_EQ(appended, "before\n" + shown);
 
     LevelTargets targets(text);
     model.of_fill_level_targets(text, targets);
