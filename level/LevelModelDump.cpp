@@ -37,65 +37,84 @@ private:
     std::string& text_;
 };
 
+// Square texts: each appends its square's text to an empty cell text, or nothing for a square
+// that has none.
+
 // Kind of content: colour digit, "S" colourless special, "#" blocker, "C" chocolate,
 // "M" movable stone, "G"/"g" goods 12/13, "-" empty; "." for a square out of play.
-std::string kind_text(const BoardCell& s) {
-    if (s.map != 1) return ".";
+void kind_text(TextOut& out, const BoardCell& s) {
+    if (s.map != 1) {
+        out << '.';
+        return;
+    }
     switch (s.kind) {
     case -1:
-        return "-";
+        out << '-';
+        return;
     case 8:
-        return "S";
+        out << 'S';
+        return;
     case 9:
-        return "#";
+        out << '#';
+        return;
     case 10:
-        return "C";
+        out << 'C';
+        return;
     case 11:
-        return "M";
+        out << 'M';
+        return;
     case 12:
-        return "G";
+        out << 'G';
+        return;
     case 13:
-        return "g";
+        out << 'g';
+        return;
     default:
-        return std::to_string(s.kind);
+        out << s.kind;
     }
 }
 
-std::string number_or_blank(int value, int blank) {
-    return value == blank ? "" : std::to_string(value);
+void number_or_blank(TextOut& out, int value, int blank) {
+    if (value != blank) out << value;
 }
 
 // Walls as the sides they close: ^ up, v down, < left, > right.
-std::string walls_text(const BoardCell& s) {
-    std::string text;
-    if (s.bar_up) text += '^';
-    if (s.bar_down) text += 'v';
-    if (s.bar_left) text += '<';
-    if (s.bar_right) text += '>';
-    return text;
+void walls_text(TextOut& out, const BoardCell& s) {
+    if (s.bar_up) out << '^';
+    if (s.bar_down) out << 'v';
+    if (s.bar_left) out << '<';
+    if (s.bar_right) out << '>';
 }
 
 // Spawner "N" (with its type A when it has one), exit "X", portal source "P", portal target "p".
-std::string flow_text(const BoardCell& s) {
-    std::string text;
-    if (s.is_new) text += s.new_type_a ? "N" + std::to_string(s.new_type_a) : "N";
-    if (s.exit) text += 'X';
-    if (s.has_from) text += 'P';
-    if (s.has_to) text += 'p';
-    if (s.road) text += 'R';
-    return text;
+void flow_text(TextOut& out, const BoardCell& s) {
+    if (s.is_new) {
+        out << 'N';
+        if (s.new_type_a) out << s.new_type_a;
+    }
+    if (s.exit) out << 'X';
+    if (s.has_from) out << 'P';
+    if (s.has_to) out << 'p';
+    if (s.road) out << 'R';
 }
 
 // `text` gives a square's text; a grid whose squares all have none is left out.
 template <class CellText>
 void print_grid(TextOut& out, const char* title, const CellGrid& grid, const CellText& text) {
+    std::string cell;
+    TextOut cell_out(cell);
+    auto text_of = [&](const BoardCell& square) -> const std::string& {
+        cell.clear();
+        text(cell_out, square);
+        return cell;
+    };
     std::size_t width = 1;
     bool any = false;
     for (const auto& line : grid) {
         for (const auto& square : line) {
-            std::string cell = text(*square);
-            any = any || !cell.empty();
-            width = std::max(width, cell.size());
+            const std::size_t size = text_of(*square).size();
+            any = any || size > 0;
+            width = std::max(width, size);
         }
     }
     if (!any) return;
@@ -103,11 +122,10 @@ void print_grid(TextOut& out, const char* title, const CellGrid& grid, const Cel
     for (std::size_t row = grid.size(); row-- > 0;) {
         out << (row < 10 ? " " : "") << row << " |";
         for (const auto& square : grid[row]) {
-            std::string cell = text(*square);
-            if (cell.empty()) cell = ".";
+            const std::string_view shown = text_of(*square).empty() ? "." : cell;
             out << ' ';
-            out.pad(width - cell.size());
-            out << cell;
+            out.pad(width - shown.size());
+            out << shown;
         }
         out << '\n';
     }
@@ -116,19 +134,21 @@ void print_grid(TextOut& out, const char* title, const CellGrid& grid, const Cel
 void print_grids(TextOut& out, const LevelModel& m) {
     const auto& g = m.cells;
     print_grid(out, "kinds", g, kind_text);
-    print_grid(out, "blockers (sub_kind:hp)", g, [](const BoardCell& s) {
-        return s.kind == 9 ? std::to_string(s.sub_kind) + ":" + std::to_string(s.hp) : "";
+    print_grid(out, "blockers (sub_kind:hp)", g, [](TextOut& cell, const BoardCell& s) {
+        if (s.kind == 9) cell << s.sub_kind << ':' << s.hp;
     });
-    print_grid(out, "stones (type:layers)", g, [](const BoardCell& s) {
-        return s.kind == 11 ? std::to_string(s.stone_type) + ":" + std::to_string(s.stone_layers)
-                            : "";
+    print_grid(out, "stones (type:layers)", g, [](TextOut& cell, const BoardCell& s) {
+        if (s.kind == 11) cell << s.stone_type << ':' << s.stone_layers;
     });
-    print_grid(out, "specials", g, [](const BoardCell& s) { return number_or_blank(s.tool, 0); });
-    print_grid(out, "timers", g, [](const BoardCell& s) { return number_or_blank(s.timer, 0); });
-    print_grid(out, "obstacle colours", g,
-               [](const BoardCell& s) { return number_or_blank(s.obstacle_color, -1); });
+    print_grid(out, "specials", g,
+               [](TextOut& cell, const BoardCell& s) { number_or_blank(cell, s.tool, 0); });
+    print_grid(out, "timers", g,
+               [](TextOut& cell, const BoardCell& s) { number_or_blank(cell, s.timer, 0); });
+    print_grid(out, "obstacle colours", g, [](TextOut& cell, const BoardCell& s) {
+        number_or_blank(cell, s.obstacle_color, -1);
+    });
     print_grid(out, "second colours", g,
-               [](const BoardCell& s) { return number_or_blank(s.color2, -1); });
+               [](TextOut& cell, const BoardCell& s) { number_or_blank(cell, s.color2, -1); });
     struct Layer {
         const char* name;
         int BoardCell::*field;
@@ -140,15 +160,18 @@ void print_grids(TextOut& out, const LevelModel& m) {
         {"moveoil", &BoardCell::moveoil},   {"havechocolate", &BoardCell::havechocolate},
         {"havetool", &BoardCell::havetool}, {"collect_type", &BoardCell::collect_type}};
     for (const Layer& layer : kLayers)
-        print_grid(out, layer.name, g,
-                   [&layer](const BoardCell& s) { return number_or_blank(s.*layer.field, 0); });
-    print_grid(out, "haveobstacle", g,
-               [](const BoardCell& s) { return s.haveobstacle == "0" ? "" : s.haveobstacle; });
+        print_grid(out, layer.name, g, [&layer](TextOut& cell, const BoardCell& s) {
+            number_or_blank(cell, s.*layer.field, 0);
+        });
+    print_grid(out, "haveobstacle", g, [](TextOut& cell, const BoardCell& s) {
+        if (s.haveobstacle != "0") cell << s.haveobstacle;
+    });
     print_grid(out, "walls", g, walls_text);
     print_grid(out, "spawners, exits, portals, roads", g, flow_text);
-    print_grid(out, "under coverings (kinds)", m.shadow_cells, [](const BoardCell& s) {
-        return s.kind == -1 && s.sub_kind == 0 ? "" : kind_text(s);
-    });
+    print_grid(out, "under coverings (kinds)", m.shadow_cells,
+               [](TextOut& cell, const BoardCell& s) {
+                   if (s.kind != -1 || s.sub_kind != 0) kind_text(cell, s);
+               });
 }
 
 void print_pos(TextOut& out, const GridPos& p) {
