@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -30,8 +31,12 @@ public:
         text_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
         return *this;
     }
-    // `count` spaces.
-    void pad(std::size_t count) { text_.append(count, ' '); }
+    // `count` spaces, to be written over: where they begin.
+    char* spaces(std::size_t count) {
+        const std::size_t at = text_.size();
+        text_.append(count, ' ');
+        return text_.data() + at;
+    }
 
 private:
     std::string& text_;
@@ -98,56 +103,79 @@ void flow_text(TextOut& out, const BoardCell& s) {
     if (s.road) out << 'R';
 }
 
-// `text` gives a square's text; a grid whose squares all have none is left out.
-template <class CellText>
-void print_grid(TextOut& out, const char* title, const CellGrid& grid, const CellText& text) {
-    std::string cell;
-    TextOut cell_out(cell);
-    auto text_of = [&](const BoardCell& square) -> const std::string& {
-        cell.clear();
-        text(cell_out, square);
-        return cell;
-    };
-    std::size_t width = 1;
-    bool any = false;
-    for (const auto& line : grid) {
-        for (const auto& square : line) {
-            const std::size_t size = text_of(*square).size();
-            any = any || size > 0;
-            width = std::max(width, size);
+// Prints grids of square texts, right-aligned in columns as wide as the widest text; a grid
+// whose squares all have none is left out. Each square's text is made once.
+class GridPrinter {
+public:
+    explicit GridPrinter(TextOut& out) : out_(out) {}
+
+    template <class CellText>
+    void operator()(const char* title, const CellGrid& grid, const CellText& text) {
+        const std::size_t width = collect(grid, text);
+        if (texts_.empty()) return;
+        out_ << title << ":\n";
+        std::size_t first = ends_.size();
+        for (std::size_t row = grid.size(); row-- > 0;) {
+            const std::size_t count = grid[row].size();
+            first -= count;
+            out_ << (row < 10 ? " " : "") << row << " |";
+            char* at = out_.spaces(count * (width + 1));
+            for (std::size_t i = first; i < first + count; ++i) {
+                const std::string_view cell = text_of(i);
+                at += width + 1;
+                std::copy(cell.begin(), cell.end(), at - cell.size());
+            }
+            out_ << '\n';
         }
     }
-    if (!any) return;
-    out << title << ":\n";
-    for (std::size_t row = grid.size(); row-- > 0;) {
-        out << (row < 10 ? " " : "") << row << " |";
-        for (const auto& square : grid[row]) {
-            const std::string_view shown = text_of(*square).empty() ? "." : cell;
-            out << ' ';
-            out.pad(width - shown.size());
-            out << shown;
-        }
-        out << '\n';
+
+private:
+    // Every square's text, in reading order; the widest one's size (at least 1).
+    template <class CellText> std::size_t collect(const CellGrid& grid, const CellText& text) {
+        texts_.clear();
+        ends_.clear();
+        TextOut cell_out(texts_);
+        std::size_t width = 1;
+        for (const auto& line : grid)
+            for (const auto& square : line) {
+                const std::size_t begin = texts_.size();
+                text(cell_out, *square);
+                width = std::max(width, texts_.size() - begin);
+                ends_.push_back(texts_.size());
+            }
+        return width;
     }
-}
+
+    // The text of square `i` in reading order; "." for a square without one.
+    std::string_view text_of(std::size_t i) const {
+        const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+        if (ends_[i] == begin) return ".";
+        return std::string_view(texts_).substr(begin, ends_[i] - begin);
+    }
+
+    TextOut& out_;
+    std::string texts_;
+    std::vector<std::size_t> ends_;
+};
 
 void print_grids(TextOut& out, const LevelModel& m) {
     const auto& g = m.cells;
-    print_grid(out, "kinds", g, kind_text);
-    print_grid(out, "blockers (sub_kind:hp)", g, [](TextOut& cell, const BoardCell& s) {
+    GridPrinter print_grid(out);
+    print_grid("kinds", g, kind_text);
+    print_grid("blockers (sub_kind:hp)", g, [](TextOut& cell, const BoardCell& s) {
         if (s.kind == 9) cell << s.sub_kind << ':' << s.hp;
     });
-    print_grid(out, "stones (type:layers)", g, [](TextOut& cell, const BoardCell& s) {
+    print_grid("stones (type:layers)", g, [](TextOut& cell, const BoardCell& s) {
         if (s.kind == 11) cell << s.stone_type << ':' << s.stone_layers;
     });
-    print_grid(out, "specials", g,
+    print_grid("specials", g,
                [](TextOut& cell, const BoardCell& s) { number_or_blank(cell, s.tool, 0); });
-    print_grid(out, "timers", g,
+    print_grid("timers", g,
                [](TextOut& cell, const BoardCell& s) { number_or_blank(cell, s.timer, 0); });
-    print_grid(out, "obstacle colours", g, [](TextOut& cell, const BoardCell& s) {
+    print_grid("obstacle colours", g, [](TextOut& cell, const BoardCell& s) {
         number_or_blank(cell, s.obstacle_color, -1);
     });
-    print_grid(out, "second colours", g,
+    print_grid("second colours", g,
                [](TextOut& cell, const BoardCell& s) { number_or_blank(cell, s.color2, -1); });
     struct Layer {
         const char* name;
@@ -160,18 +188,17 @@ void print_grids(TextOut& out, const LevelModel& m) {
         {"moveoil", &BoardCell::moveoil},   {"havechocolate", &BoardCell::havechocolate},
         {"havetool", &BoardCell::havetool}, {"collect_type", &BoardCell::collect_type}};
     for (const Layer& layer : kLayers)
-        print_grid(out, layer.name, g, [&layer](TextOut& cell, const BoardCell& s) {
+        print_grid(layer.name, g, [&layer](TextOut& cell, const BoardCell& s) {
             number_or_blank(cell, s.*layer.field, 0);
         });
-    print_grid(out, "haveobstacle", g, [](TextOut& cell, const BoardCell& s) {
+    print_grid("haveobstacle", g, [](TextOut& cell, const BoardCell& s) {
         if (s.haveobstacle != "0") cell << s.haveobstacle;
     });
-    print_grid(out, "walls", g, walls_text);
-    print_grid(out, "spawners, exits, portals, roads", g, flow_text);
-    print_grid(out, "under coverings (kinds)", m.shadow_cells,
-               [](TextOut& cell, const BoardCell& s) {
-                   if (s.kind != -1 || s.sub_kind != 0) kind_text(cell, s);
-               });
+    print_grid("walls", g, walls_text);
+    print_grid("spawners, exits, portals, roads", g, flow_text);
+    print_grid("under coverings (kinds)", m.shadow_cells, [](TextOut& cell, const BoardCell& s) {
+        if (s.kind != -1 || s.sub_kind != 0) kind_text(cell, s);
+    });
 }
 
 void print_pos(TextOut& out, const GridPos& p) {
