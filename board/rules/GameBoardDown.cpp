@@ -8,6 +8,7 @@
 #include "scene/LayerGame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -39,6 +40,14 @@ bool is_any_held(const std::vector<std::vector<PieceSprite*>>& sprites) {
         return std::any_of(line.begin(), line.end(),
                            [](auto* p) { return p && p->is_downing_hold(); });
     });
+}
+
+// The same answer as from.distance(to) > limit, without the root while one axis alone is
+// farther (the distance is never below either axis).
+bool is_farther_than(plat::Vec2 from, plat::Vec2 to, float limit) {
+    const plat::Vec2 d = from - to;
+    if (std::abs(d.x) > limit || std::abs(d.y) > limit) return true;
+    return d.length() > limit;
 }
 
 } // namespace
@@ -224,8 +233,8 @@ void GameBoard::of_mid_fall_check(int ended) {
         for (int col = 0; col < model.column_count; ++col) {
             BoardCell& cell = *model.cells[row][col];
             const PieceSprite* piece = piece_sprites[row][col];
-            const bool flying =
-                piece && piece->downing && piece->position().distance(piece->fall_target) > in_air;
+            const bool flying = piece && piece->downing &&
+                                is_farther_than(piece->position(), piece->fall_target, in_air);
             const bool idle_bomb = cell.tool == BoardCell::SPECIAL_BOMB && !cell.active;
             cell.excluded = flying || idle_bomb;
         }

@@ -85,6 +85,18 @@ plat::Vec2 GameBoard::of_cell_center(int row, int col) const {
     return {(col + 0.5f) * cell_size[0], (row + 0.5f) * cell_size[1]};
 }
 
+GameBoard::LandSlot* GameBoard::of_land_slot(plat::Vec2 p) {
+    if (!(cell_size[0] > 0 && cell_size[1] > 0)) return nullptr;
+    const float col = std::floor(p.x / cell_size[0]);
+    const float row = std::floor(p.y / cell_size[1]);
+    if (!(col >= 0 && col < static_cast<float>(columns_) && row >= 0 &&
+          row < static_cast<float>(rows_)))
+        return nullptr;
+    const auto at = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                    static_cast<std::size_t>(col);
+    return at < land_actions.size() ? &land_actions[at] : nullptr;
+}
+
 void GameBoard::of_run_later(float seconds, std::function<void()> fn) {
     if (!board_node) return;
     board_node->run_action(plat::act::call_after(seconds, std::move(fn)));
@@ -98,7 +110,9 @@ void GameBoard::create_matrices() {
     piece_sprites = PF::create_matrix<PieceSprite*>(rows_, columns_, nullptr);
     vacated_at = PF::create_matrix<double>(rows_, columns_, 0.0);
     covering_counts = PF::create_matrix<std::int32_t>(rows_, columns_, 0);
-    in_air_.reserve(static_cast<std::size_t>(std::max(rows_, 0) * std::max(columns_, 0)));
+    const auto squares = static_cast<std::size_t>(std::max(rows_, 0) * std::max(columns_, 0));
+    in_air_.reserve(squares);
+    land_actions.resize(squares);
 }
 
 void GameBoard::of_init_layout() {

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -296,9 +295,17 @@ public:
     std::int32_t tool_round = 0;
     std::int32_t last_combo_sound = 0;
     Matrix<double> vacated_at; // clock seconds each square was last emptied
-    // The landing squashes by landing point (x, y) and piece scale, as bits: a finished one is
-    // run again by the next piece landing there, as it would be built the same.
-    std::map<std::array<std::uint32_t, 3>, plat::RefPtr<plat::Action>> land_actions;
+    // The landing squash kept on each square, with the landing point (x, y) and piece scale it
+    // was built for, as bits: a finished one is run again by the next piece landing there with
+    // the same bits, as it would be built the same. One slot per square, row by row, so that a
+    // landing finds it without a search.
+    struct LandSlot {
+        std::array<std::uint32_t, 3> key{};
+        plat::RefPtr<plat::Action> action;
+    };
+    std::vector<LandSlot> land_actions;
+    // The slot of the square the point lies in; null off the board.
+    LandSlot* of_land_slot(plat::Vec2 p);
     std::int64_t busy = 0;
     std::int64_t arrows_in_flight = 0;
     std::int64_t frame_count = 0;

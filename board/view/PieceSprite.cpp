@@ -7,6 +7,7 @@
 #include "platform/runtime/Sequence.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -240,13 +241,16 @@ void PieceSprite::dd_land() {
 // Built once per landing point: a finished squash is stopped, and a run restarts every step
 // from the piece as it then stands.
 plat::Action* PieceSprite::land_action(Vec2 p) const {
-    if (!board) return get_land_action(p);
-    // Keyed by the numbers' bits: the same bits build the same steps (and any bits order).
+    GameBoard::LandSlot* slot = board ? board->of_land_slot(p) : nullptr;
+    if (!slot) return get_land_action(p);
+    // Keyed by the numbers' bits: the same bits build the same steps.
     const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
-    plat::RefPtr<plat::Action>& kept =
-        board->land_actions[{bits(p.x), bits(p.y), bits(base_scale())}];
-    if (!kept || !kept->is_stopped()) kept = get_land_action(p);
-    return kept.get();
+    const std::array<std::uint32_t, 3> key{bits(p.x), bits(p.y), bits(base_scale())};
+    if (!slot->action || !slot->action->is_stopped() || slot->key != key) {
+        slot->action = get_land_action(p);
+        slot->key = key;
+    }
+    return slot->action.get();
 }
 
 plat::Action* PieceSprite::get_land_action(Vec2 p) const {

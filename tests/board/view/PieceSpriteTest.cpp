@@ -1,6 +1,7 @@
 #include "board/view/PieceSprite.h"
 #include "platform/runtime/Action.h"
 #include "platform/runtime/Ref.h"
+#include "platform/runtime/RefPtr.h"
 #include "platform/runtime/ReleasePool.h"
 #include "platform/runtime/Stage.h"
 #include "support/BoardViewTest.h"
@@ -170,6 +171,26 @@ TEST_F(PieceSpriteTest, LandingRunsAFinishedSquashOfThePointAgain) {
     EXPECT_NE(land(piece, {450, 250}), second);
     EXPECT_EQ(land(other, {350, 250}), second); // the point keeps the latest
     EXPECT_EQ(frames(other), fresh);
+}
+
+// A kept squash serves only the point and scale it was built for: a piece of another scale on
+// the square gets one of its own, and a landing off the board still squashes.
+TEST_F(PieceSpriteTest, LandingKeepsNoSquashForAnotherScaleOrOffTheBoard) {
+    const auto land = [this](Vec2 at) {
+        piece->set_position(at.x, at.y);
+        piece->dd_init_downing_state(at);
+        piece->dd_land();
+        const plat::RefPtr<plat::Action> ran(piece->action_by_tag(PieceSprite::kTagLand));
+        harness.step(40);
+        return ran;
+    };
+    const auto first = land({350, 250});
+    ASSERT_TRUE(first);
+    EXPECT_EQ(land({350, 250}).get(), first.get());
+    board().piece_scale[0] *= 1.5f;
+    EXPECT_NE(land({350, 250}).get(), first.get());
+    for (const Vec2 off : {Vec2{750, 250}, Vec2{-50, 250}, Vec2{350, 950}})
+        EXPECT_TRUE(land(off));
 }
 
 TEST_F(PieceSpriteTest, SwapMoveCutsALandingAndResetsTheScale) {
