@@ -75,11 +75,12 @@ public:
     void advance_content_time(float dt) override;
 
 private:
+    // What each frame's advance reads comes first.
+    double elapsed_ = 0, stopped_at_ = -1;
+    bool active_ = true, finished_ = false, auto_remove_ = false;
     ParticleDef def_;
     std::string file_;
     std::shared_ptr<SpriteFrame> frame_;
-    double elapsed_ = 0, stopped_at_ = -1;
-    bool active_ = true, finished_ = false, auto_remove_ = false;
 };
 
 } // namespace plat

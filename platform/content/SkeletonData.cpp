@@ -52,7 +52,7 @@ bool SkeletonData::read(const Value& doc) {
         std::string parent = b["parent"].as_string();
         if (bone.name.empty() || find_bone(bone.name) >= 0) return false;
         if (!parent.empty() && (bone.parent = find_bone(parent)) < 0) return false;
-        bones_.push_back(std::move(bone));
+        add_bone(std::move(bone));
     }
     for (const Value& s : doc["slots"].as_array()) {
         Slot slot{s["name"].as_string(), 0, s["attachment"].as_string()};
@@ -95,10 +95,24 @@ bool SkeletonData::has_attachment(const std::string& skin, const std::string& sl
     return false;
 }
 
+// Parents always come before their children, so the walk up from a new bone ends at a root.
+void SkeletonData::add_bone(Bone bone) {
+    float x = 0, y = 0;
+    x += bone.x;
+    y += bone.y;
+    for (int i = bone.parent; i >= 0; i = bones_[i].parent) {
+        x += bones_[i].x;
+        y += bones_[i].y;
+    }
+    bone.skeleton_x = x;
+    bone.skeleton_y = y;
+    bone_index_.emplace(bone.name, int(bones_.size()));
+    bones_.push_back(std::move(bone));
+}
+
 int SkeletonData::find_bone(const std::string& name) const {
-    for (std::size_t i = 0; i < bones_.size(); ++i)
-        if (bones_[i].name == name) return int(i);
-    return -1;
+    auto it = bone_index_.find(name);
+    return it == bone_index_.end() ? -1 : it->second;
 }
 
 int SkeletonData::find_slot(const std::string& name) const {
@@ -110,12 +124,8 @@ int SkeletonData::find_slot(const std::string& name) const {
 bool SkeletonData::of_bone_position(const std::string& name, float& x, float& y) const {
     int i = find_bone(name);
     if (i < 0) return false;
-    x = y = 0;
-    // Parents always come before their children, so the walk ends at a root.
-    for (; i >= 0; i = bones_[i].parent) {
-        x += bones_[i].x;
-        y += bones_[i].y;
-    }
+    x = bones_[i].skeleton_x;
+    y = bones_[i].skeleton_y;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace plat {
@@ -18,6 +19,8 @@ public:
         std::string name;
         int parent = -1; // index of the parent bone, -1 for a root
         float x = 0, y = 0;
+        // The offsets added up from this bone to the root, worked out once at load.
+        float skeleton_x = 0, skeleton_y = 0;
     };
     struct Slot {
         std::string name;
@@ -55,11 +58,13 @@ public:
 private:
     std::string path_, atlas_;
     std::vector<Bone> bones_;
+    std::unordered_map<std::string, int> bone_index_; // bone names are unique
     std::vector<Slot> slots_;
     std::map<std::string, std::map<std::string, std::vector<std::string>>> skins_;
     std::map<std::string, float> animations_;
 
     bool read(const Value& doc);
+    void add_bone(Bone bone);
 };
 
 } // namespace plat

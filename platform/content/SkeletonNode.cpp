@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace plat {
 namespace {
@@ -34,6 +35,29 @@ SkeletonNode::Entry SkeletonNode::make_entry(const std::string& name, bool loop,
     return e;
 }
 
+SkeletonNode::Track* SkeletonNode::find_track(int index) {
+    return const_cast<Track*>(std::as_const(*this).find_track(index));
+}
+
+const SkeletonNode::Track* SkeletonNode::find_track(int index) const {
+    for (const auto& [number, track] : tracks_) {
+        if (number == index) return &track;
+        if (number > index) break;
+    }
+    return nullptr;
+}
+
+SkeletonNode::Track& SkeletonNode::track_of(int index) {
+    auto at = std::find_if(tracks_.begin(), tracks_.end(),
+                           [index](const auto& entry) { return entry.first >= index; });
+    if (at == tracks_.end() || at->first != index) at = tracks_.emplace(at, index, Track{});
+    return at->second;
+}
+
+void SkeletonNode::clear_track(int track) {
+    std::erase_if(tracks_, [track](const auto& entry) { return entry.first == track; });
+}
+
 bool SkeletonNode::knows_animation(const std::string& name) const {
     if (has_animation(name)) return true;
     MissRecord::get().note(MissRecord::Kind::animation, name, data_->of_path());
@@ -42,7 +66,7 @@ bool SkeletonNode::knows_animation(const std::string& name) const {
 
 bool SkeletonNode::set_animation(int track, const std::string& name, bool loop) {
     if (!knows_animation(name)) return false;
-    Track& t = tracks_[track];
+    Track& t = track_of(track);
     t.queue.clear();
     t.current = make_entry(name, loop, 0);
     t.changes = ++change_serial_;
@@ -52,7 +76,7 @@ bool SkeletonNode::set_animation(int track, const std::string& name, bool loop) 
 
 bool SkeletonNode::add_animation(int track, const std::string& name, bool loop, float delay) {
     if (!knows_animation(name)) return false;
-    Track& t = tracks_[track];
+    Track& t = track_of(track);
     if (!t.current && t.queue.empty() && delay <= 0) {
         t.current = make_entry(name, loop, delay);
         t.changes = ++change_serial_;
@@ -66,28 +90,28 @@ bool SkeletonNode::add_animation(int track, const std::string& name, bool loop, 
 
 void SkeletonNode::start_next(Track& track) {
     track.current = track.queue.front();
-    track.queue.pop_front();
+    track.queue.erase(track.queue.begin());
     started_.push_back(track.current->name);
 }
 
 std::string SkeletonNode::current_animation(int track) const {
-    auto it = tracks_.find(track);
-    return it != tracks_.end() && it->second.current ? it->second.current->name : "";
+    const Track* t = find_track(track);
+    return t && t->current ? t->current->name : "";
 }
 
 bool SkeletonNode::is_looping(int track) const {
-    auto it = tracks_.find(track);
-    return it != tracks_.end() && it->second.current && it->second.current->loop;
+    const Track* t = find_track(track);
+    return t && t->current && t->current->loop;
 }
 
 float SkeletonNode::track_time(int track) const {
-    auto it = tracks_.find(track);
-    return it != tracks_.end() && it->second.current ? float(it->second.current->time) : 0.f;
+    const Track* t = find_track(track);
+    return t && t->current ? float(t->current->time) : 0.f;
 }
 
 std::size_t SkeletonNode::queued_count(int track) const {
-    auto it = tracks_.find(track);
-    return it == tracks_.end() ? 0 : it->second.queue.size();
+    const Track* t = find_track(track);
+    return t ? t->queue.size() : 0;
 }
 
 float SkeletonNode::mix(const std::string& from, const std::string& to) const {
@@ -131,6 +155,8 @@ std::optional<Vec2> SkeletonNode::bone_position(const std::string& bone) const {
 void SkeletonNode::advance_content_time(float dt) {
     double scaled = double(dt) * time_scale_;
     if (!(scaled > 0)) return;
+    // Nearly every skeleton plays on one track: nothing to set aside for the frame.
+    if (tracks_.size() == 1) return advance_track(tracks_.front().first, scaled);
     // The tracks as the frame began (an animation's end may add or clear tracks); nearly
     // always a few, kept off the heap.
     std::array<int, 8> few;
@@ -151,9 +177,9 @@ void SkeletonNode::advance_track(int index, double dt) {
     // Each turn ends a pass or starts a queued animation; the bound keeps zero-length loops
     // to a pass per frame.
     for (int turn = 0; turn < 64; ++turn) {
-        auto it = tracks_.find(index);
-        if (it == tracks_.end()) return;
-        Track& track = it->second;
+        Track* found = find_track(index);
+        if (!found) return;
+        Track& track = *found;
         if (!track.current) {
             if (track.queue.empty()) return;
             double wait = std::max(0.0, track.queue.front().delay - track.idle);
@@ -207,9 +233,9 @@ bool SkeletonNode::end_pass(int index, Track& track) {
     std::uint64_t changes = track.changes;
     auto listener = listener_;
     if (listener) listener(index, name, passes);
-    auto it = tracks_.find(index);
-    if (it == tracks_.end() || it->second.changes != changes) return false;
-    if (next_waits_for_end && !it->second.queue.empty()) start_next(it->second);
+    Track* after = find_track(index);
+    if (!after || after->changes != changes) return false;
+    if (next_waits_for_end && !after->queue.empty()) start_next(*after);
     return true;
 }
 

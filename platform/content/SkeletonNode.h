@@ -5,7 +5,6 @@
 #include "platform/runtime/Node.h"
 
 #include <cmath>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,7 +47,7 @@ public:
     // seconds after the one before it started (after the call, on an empty track), else when
     // that one ends a pass (at once on an empty track). An unknown name is not queued (false).
     bool add_animation(int track, const std::string& name, bool loop, float delay = 0);
-    void clear_track(int track) { tracks_.erase(track); }
+    void clear_track(int track);
     void clear_tracks() { tracks_.clear(); }
 
     // The track's current animation ("" when none), whether it loops, its time in seconds since
@@ -87,24 +86,30 @@ public:
     void advance_content_time(float dt) override;
 
 private:
+    // The fields each frame reads come first; the name last.
     struct Entry {
-        std::string name;
-        bool loop = false;
-        double delay = 0;
         double duration = 0;
         double time = 0;      // since it became current
         double pass_time = 0; // within the current pass
+        double delay = 0;
         int passes = 0;
+        bool loop = false;
+        std::string name;
     };
     struct Track {
         std::optional<Entry> current;
-        std::deque<Entry> queue;
+        std::vector<Entry> queue; // a few at most: the first leaves by an erase
         // The node's change serial at the last replacement, so listeners that re-arm the track
         // are seen, also after clearing it.
         std::uint64_t changes = 0;
         double idle = 0; // time spent empty, for a delayed first animation
     };
 
+    // The track of that number; null when it has none (`find_track`), made when it has none
+    // (`track_of`). A track's place moves when another is made or cleared.
+    Track* find_track(int index);
+    const Track* find_track(int index) const;
+    Track& track_of(int index);
     // Whether the data has the animation; notes a miss when not.
     bool knows_animation(const std::string& name) const;
     Entry make_entry(const std::string& name, bool loop, float delay) const;
@@ -116,7 +121,9 @@ private:
     std::shared_ptr<const SkeletonData> data_;
     float scale_ = 1;
     float time_scale_ = 1;
-    std::map<int, Track> tracks_;
+    // By rising track number; a skeleton nearly always plays on one or two, so a list kept
+    // in order is walked every frame without trips through a tree.
+    std::vector<std::pair<int, Track>> tracks_;
     std::uint64_t change_serial_ = 0;
     std::map<std::pair<std::string, std::string>, float> mixes_;
     std::map<std::string, std::string> attachments_;

@@ -60,11 +60,12 @@ private:
     double frame_epsilon() const { return std::min(kEpsilon * desc_.fps, 1e-3); }
     void end_pass();
 
-    TimelineDesc desc_;
+    // What each frame's step reads comes first, beside the action's own state.
     double position_ = 0;
     int first_ = 0, last_ = 0;
     float speed_ = 1;
     bool playing_ = false, loop_ = false;
+    TimelineDesc desc_;
     std::function<void()> callback_;
 };
 

@@ -8,8 +8,6 @@
 #include "platform/runtime/Spawn.h"
 #include "platform/runtime/TweenAction.h"
 
-#include <vector>
-
 namespace plat::act {
 namespace {
 
@@ -39,11 +37,11 @@ Action* call_with_node(std::function<void(Node*)> fn) {
 }
 
 Action* sequence(std::initializer_list<Action*> actions) {
-    return plat::create<Sequence>(std::vector<Action*>(actions));
+    return plat::create<Sequence>(std::span<Action* const>(actions));
 }
 
 Action* spawn(std::initializer_list<Action*> actions) {
-    return plat::create<Spawn>(std::vector<Action*>(actions));
+    return plat::create<Spawn>(std::span<Action* const>(actions));
 }
 
 Action* repeat(Action* action, int times) {

@@ -2,7 +2,7 @@
 
 namespace plat {
 
-bool GroupAction::init(const std::vector<Action*>& actions) {
+bool GroupAction::init(std::span<Action* const> actions) {
     for (Action* action : actions) {
         if (!action) continue;
         if (count_ < few_.size())

@@ -4,6 +4,7 @@
 #include "platform/runtime/RefPtr.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace plat {
@@ -14,7 +15,7 @@ namespace plat {
 // its members without another trip through memory and making one allocates nothing more.
 class GroupAction : public Action {
 public:
-    bool init(const std::vector<Action*>& actions);
+    bool init(std::span<Action* const> actions);
 
 protected:
     std::size_t member_count() const { return count_; }

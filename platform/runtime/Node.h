@@ -165,27 +165,28 @@ private:
     void find_all_into(const std::string& name, std::vector<Node*>& out) const;
     Node* find_below(const std::string& name) const; // find, not recorded as a miss
 
-    Node* parent_ = nullptr;
-    std::vector<Node*> children_;
-    std::string name_;
-    int tag_ = kNoTag;
-    int z_ = 0;
-    std::uint64_t arrival_ = 0;
-
-    bool visible_ = true;
+    // What every frame reads (the running flag, the transform, the running actions) comes
+    // first, beside the reference count, so stepping a node touches as few cache lines as it can.
     bool running_ = false;
+    bool visible_ = true;
+    bool in_scheduler_ = false; // may have updates or keyed callbacks
+    bool has_handlers_ = false; // may have input handlers
+    Node* parent_ = nullptr;
     Vec2 position_;
-    Vec2 anchor_;
-    Size size_;
     float scale_x_ = 1;
     float scale_y_ = 1;
     float rotation_ = 0;
-    Color3B color_;
     std::uint8_t opacity_ = 255;
+    Color3B color_;
+    std::vector<Action*> actions_; // running actions in start order; the manager owns them
 
-    std::vector<Action*> actions_;  // running actions in start order; the manager owns them
-    bool in_scheduler_ = false;     // may have updates or keyed callbacks
-    bool has_handlers_ = false;     // may have input handlers
+    Vec2 anchor_;
+    Size size_;
+    int tag_ = kNoTag;
+    int z_ = 0;
+    std::uint64_t arrival_ = 0;
+    std::vector<Node*> children_;
+    std::string name_;
     std::uint64_t input_order_ = 0; // scratch for the dispatcher's front-to-back walk
 };
 

@@ -20,6 +20,9 @@ namespace {
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kLargest = 512;      // larger objects use the general heap
 constexpr std::size_t kKeptPerSize = 4096; // blocks kept per size
+// Pooled blocks start on a cache line, so an object's first fields (its type, count and run
+// state, read every frame) share one line instead of straddling two.
+constexpr std::align_val_t kLine{64};
 
 struct FreeBlock {
     FreeBlock* next;
@@ -49,7 +52,7 @@ constexpr bool is_pooled(std::size_t size) {
 void* RefPool::allocate(std::size_t size) {
     if (!is_pooled(size)) return ::operator new(size);
     FreeList& list = lists()[list_of(size)];
-    if (!list.head) return ::operator new((list_of(size) + 1) * kGrain);
+    if (!list.head) return ::operator new((list_of(size) + 1) * kGrain, kLine);
     FreeBlock* block = list.head;
     list.head = block->next;
     --list.count;
@@ -60,7 +63,7 @@ void RefPool::deallocate(void* p, std::size_t size) {
     if (!p) return;
     if (!is_pooled(size)) return ::operator delete(p);
     FreeList& list = lists()[list_of(size)];
-    if (list.count >= kKeptPerSize) return ::operator delete(p);
+    if (list.count >= kKeptPerSize) return ::operator delete(p, kLine);
     list.head = new (p) FreeBlock{list.head};
     ++list.count;
 }
