@@ -109,6 +109,15 @@ void sync_folder(const std::string& folder) {
     ::close(fd);
 }
 
+// Creates the file anew for writing; a leftover of an interrupted write there goes first.
+int create_new(const std::string& path) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+    const int fd = ::open(path.c_str(), kFlags, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+    ::unlink(path.c_str());
+    return ::open(path.c_str(), kFlags, 0666);
+}
+
 // Writes through a temporary file in the same folder and renames it over the target, so the
 // previous content survives any failure. The temporary is created new (a leftover of an
 // interrupted write goes first) with the usual permissions of a new file. True when the new
@@ -116,8 +125,7 @@ void sync_folder(const std::string& folder) {
 bool write_atomically(const std::string& path, const std::string& text) {
     if (crashes_after(SaveSteps::Step::started)) return false;
     const std::string temp = PF::temp_name(path);
-    ::unlink(temp.c_str());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = create_new(temp);
     if (fd < 0) return false;
     keep_mode_of(path, fd);
     // A save is a C string: it ends at the first NUL, as the files already stored were written

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -30,105 +31,152 @@ public:
         text_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
         return *this;
     }
-    // `count` spaces.
-    void pad(std::size_t count) { text_.append(count, ' '); }
+    // `count` spaces, to be written over: where they begin.
+    char* spaces(std::size_t count) {
+        const std::size_t at = text_.size();
+        text_.append(count, ' ');
+        return text_.data() + at;
+    }
 
 private:
     std::string& text_;
 };
 
+// Square texts: each appends its square's text to an empty cell text, or nothing for a square
+// that has none.
+
 // Kind of content: colour digit, "S" colourless special, "#" blocker, "C" chocolate,
 // "M" movable stone, "G"/"g" goods 12/13, "-" empty; "." for a square out of play.
-std::string kind_text(const BoardCell& s) {
-    if (s.map != 1) return ".";
+void kind_text(TextOut& out, const BoardCell& s) {
+    if (s.map != 1) {
+        out << '.';
+        return;
+    }
     switch (s.kind) {
     case -1:
-        return "-";
+        out << '-';
+        return;
     case 8:
-        return "S";
+        out << 'S';
+        return;
     case 9:
-        return "#";
+        out << '#';
+        return;
     case 10:
-        return "C";
+        out << 'C';
+        return;
     case 11:
-        return "M";
+        out << 'M';
+        return;
     case 12:
-        return "G";
+        out << 'G';
+        return;
     case 13:
-        return "g";
+        out << 'g';
+        return;
     default:
-        return std::to_string(s.kind);
+        out << s.kind;
     }
 }
 
-std::string number_or_blank(int value, int blank) {
-    return value == blank ? "" : std::to_string(value);
+void number_or_blank(TextOut& out, int value, int blank) {
+    if (value != blank) out << value;
 }
 
 // Walls as the sides they close: ^ up, v down, < left, > right.
-std::string walls_text(const BoardCell& s) {
-    std::string text;
-    if (s.bar_up) text += '^';
-    if (s.bar_down) text += 'v';
-    if (s.bar_left) text += '<';
-    if (s.bar_right) text += '>';
-    return text;
+void walls_text(TextOut& out, const BoardCell& s) {
+    if (s.bar_up) out << '^';
+    if (s.bar_down) out << 'v';
+    if (s.bar_left) out << '<';
+    if (s.bar_right) out << '>';
 }
 
 // Spawner "N" (with its type A when it has one), exit "X", portal source "P", portal target "p".
-std::string flow_text(const BoardCell& s) {
-    std::string text;
-    if (s.is_new) text += s.new_type_a ? "N" + std::to_string(s.new_type_a) : "N";
-    if (s.exit) text += 'X';
-    if (s.has_from) text += 'P';
-    if (s.has_to) text += 'p';
-    if (s.road) text += 'R';
-    return text;
+void flow_text(TextOut& out, const BoardCell& s) {
+    if (s.is_new) {
+        out << 'N';
+        if (s.new_type_a) out << s.new_type_a;
+    }
+    if (s.exit) out << 'X';
+    if (s.has_from) out << 'P';
+    if (s.has_to) out << 'p';
+    if (s.road) out << 'R';
 }
 
-// `text` gives a square's text; a grid whose squares all have none is left out.
-template <class CellText>
-void print_grid(TextOut& out, const char* title, const CellGrid& grid, const CellText& text) {
-    std::size_t width = 1;
-    bool any = false;
-    for (const auto& line : grid) {
-        for (const auto& square : line) {
-            std::string cell = text(*square);
-            any = any || !cell.empty();
-            width = std::max(width, cell.size());
+// Prints grids of square texts, right-aligned in columns as wide as the widest text; a grid
+// whose squares all have none is left out. Each square's text is made once.
+class GridPrinter {
+public:
+    explicit GridPrinter(TextOut& out) : out_(out) {}
+
+    template <class CellText>
+    void operator()(const char* title, const CellGrid& grid, const CellText& text) {
+        const std::size_t width = collect(grid, text);
+        if (texts_.empty()) return;
+        out_ << title << ":\n";
+        std::size_t first = ends_.size();
+        for (std::size_t row = grid.size(); row-- > 0;) {
+            const std::size_t count = grid[row].size();
+            first -= count;
+            out_ << (row < 10 ? " " : "") << row << " |";
+            char* at = out_.spaces(count * (width + 1));
+            for (std::size_t i = first; i < first + count; ++i) {
+                const std::string_view cell = text_of(i);
+                at += width + 1;
+                std::copy(cell.begin(), cell.end(), at - cell.size());
+            }
+            out_ << '\n';
         }
     }
-    if (!any) return;
-    out << title << ":\n";
-    for (std::size_t row = grid.size(); row-- > 0;) {
-        out << (row < 10 ? " " : "") << row << " |";
-        for (const auto& square : grid[row]) {
-            std::string cell = text(*square);
-            if (cell.empty()) cell = ".";
-            out << ' ';
-            out.pad(width - cell.size());
-            out << cell;
-        }
-        out << '\n';
+
+private:
+    // Every square's text, in reading order; the widest one's size (at least 1).
+    template <class CellText> std::size_t collect(const CellGrid& grid, const CellText& text) {
+        texts_.clear();
+        ends_.clear();
+        TextOut cell_out(texts_);
+        std::size_t width = 1;
+        for (const auto& line : grid)
+            for (const auto& square : line) {
+                const std::size_t begin = texts_.size();
+                text(cell_out, *square);
+                width = std::max(width, texts_.size() - begin);
+                ends_.push_back(texts_.size());
+            }
+        return width;
     }
-}
+
+    // The text of square `i` in reading order; "." for a square without one.
+    std::string_view text_of(std::size_t i) const {
+        const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+        if (ends_[i] == begin) return ".";
+        return std::string_view(texts_).substr(begin, ends_[i] - begin);
+    }
+
+    TextOut& out_;
+    std::string texts_;
+    std::vector<std::size_t> ends_;
+};
 
 void print_grids(TextOut& out, const LevelModel& m) {
     const auto& g = m.cells;
-    print_grid(out, "kinds", g, kind_text);
-    print_grid(out, "blockers (sub_kind:hp)", g, [](const BoardCell& s) {
-        return s.kind == 9 ? std::to_string(s.sub_kind) + ":" + std::to_string(s.hp) : "";
+    GridPrinter print_grid(out);
+    print_grid("kinds", g, kind_text);
+    print_grid("blockers (sub_kind:hp)", g, [](TextOut& cell, const BoardCell& s) {
+        if (s.kind == 9) cell << s.sub_kind << ':' << s.hp;
     });
-    print_grid(out, "stones (type:layers)", g, [](const BoardCell& s) {
-        return s.kind == 11 ? std::to_string(s.stone_type) + ":" + std::to_string(s.stone_layers)
-                            : "";
+    print_grid("stones (type:layers)", g, [](TextOut& cell, const BoardCell& s) {
+        if (s.kind == 11) cell << s.stone_type << ':' << s.stone_layers;
     });
-    print_grid(out, "specials", g, [](const BoardCell& s) { return number_or_blank(s.tool, 0); });
-    print_grid(out, "timers", g, [](const BoardCell& s) { return number_or_blank(s.timer, 0); });
-    print_grid(out, "obstacle colours", g,
-               [](const BoardCell& s) { return number_or_blank(s.obstacle_color, -1); });
-    print_grid(out, "second colours", g,
-               [](const BoardCell& s) { return number_or_blank(s.color2, -1); });
+    print_grid("specials", g,
+               [](TextOut& cell, const BoardCell& s) { number_or_blank(cell, s.tool, 0); });
+    print_grid("timers", g,
+               [](TextOut& cell, const BoardCell& s) { number_or_blank(cell, s.timer, 0); });
+    print_grid("obstacle colours", g, [](TextOut& cell, const BoardCell& s) {
+        number_or_blank(cell, s.obstacle_color, -1);
+    });
+    print_grid("second colours", g,
+               [](TextOut& cell, const BoardCell& s) { number_or_blank(cell, s.color2, -1); });
     struct Layer {
         const char* name;
         int BoardCell::*field;
@@ -140,14 +188,16 @@ void print_grids(TextOut& out, const LevelModel& m) {
         {"moveoil", &BoardCell::moveoil},   {"havechocolate", &BoardCell::havechocolate},
         {"havetool", &BoardCell::havetool}, {"collect_type", &BoardCell::collect_type}};
     for (const Layer& layer : kLayers)
-        print_grid(out, layer.name, g,
-                   [&layer](const BoardCell& s) { return number_or_blank(s.*layer.field, 0); });
-    print_grid(out, "haveobstacle", g,
-               [](const BoardCell& s) { return s.haveobstacle == "0" ? "" : s.haveobstacle; });
-    print_grid(out, "walls", g, walls_text);
-    print_grid(out, "spawners, exits, portals, roads", g, flow_text);
-    print_grid(out, "under coverings (kinds)", m.shadow_cells, [](const BoardCell& s) {
-        return s.kind == -1 && s.sub_kind == 0 ? "" : kind_text(s);
+        print_grid(layer.name, g, [&layer](TextOut& cell, const BoardCell& s) {
+            number_or_blank(cell, s.*layer.field, 0);
+        });
+    print_grid("haveobstacle", g, [](TextOut& cell, const BoardCell& s) {
+        if (s.haveobstacle != "0") cell << s.haveobstacle;
+    });
+    print_grid("walls", g, walls_text);
+    print_grid("spawners, exits, portals, roads", g, flow_text);
+    print_grid("under coverings (kinds)", m.shadow_cells, [](TextOut& cell, const BoardCell& s) {
+        if (s.kind != -1 || s.sub_kind != 0) kind_text(cell, s);
     });
 }
 

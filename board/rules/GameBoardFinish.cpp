@@ -147,10 +147,8 @@ void GameBoard::do_finish_end() {
     if (layer_game) layer_game->calls.add("do_finish_end");
     LevelTargets& targets = *g->level_targets;
     if (!targets.is_passed()) {
-        if (g->player_profile) {
-            g->player_profile->of_lose_life();
-            g->player_profile->of_save();
-        }
+        // Losing the life saves the profile.
+        if (g->player_profile) g->player_profile->of_lose_life();
         of_show_result_page();
         return;
     }
