@@ -32,11 +32,19 @@ void raise(LevelTargets& targets, TargetSlot slot) {
     targets.of_set(slot, targets.of_get(slot) + 1);
 }
 
-// A square's state as a clear leaves it, without the flags the clear phase itself writes.
-BoardCell without_clear_state(BoardCell cell) {
+// Clears the flags the clear phase itself writes, so that only a square's state is compared.
+void drop_clear_state(BoardCell& cell) {
     cell.active = 1;
     cell.double_blast = cell.triggered = cell.force_remove = cell.excluded = 0;
-    return cell;
+}
+
+// Takes the clear phase's flags over from `live`, so that a compare looks at the rest alone.
+void take_clear_state(const BoardCell& live, BoardCell& cell) {
+    cell.active = live.active;
+    cell.double_blast = live.double_blast;
+    cell.triggered = live.triggered;
+    cell.force_remove = live.force_remove;
+    cell.excluded = live.excluded;
 }
 
 void snapshot(const LevelModel& model, std::vector<BoardCell>& cells) {
@@ -44,15 +52,19 @@ void snapshot(const LevelModel& model, std::vector<BoardCell>& cells) {
     cells.reserve(static_cast<std::size_t>(model.row_count * model.column_count));
     for (const auto& line : model.cells)
         for (const auto& cell : line)
-            cells.push_back(without_clear_state(*cell));
+            drop_clear_state(cells.emplace_back(*cell));
 }
 
 // The board still stands as the snapshot took it; stops at the first square that differs.
-bool is_as_snapshot(const LevelModel& model, const std::vector<BoardCell>& cells) {
+// The check spends the snapshot: its squares take over the board's clear flags.
+bool is_as_snapshot(const LevelModel& model, std::vector<BoardCell>& cells) {
     std::size_t i = 0;
     for (const auto& line : model.cells)
-        for (const auto& cell : line)
-            if (i >= cells.size() || !(without_clear_state(*cell) == cells[i++])) return false;
+        for (const auto& cell : line) {
+            if (i >= cells.size()) return false;
+            take_clear_state(*cell, cells[i]);
+            if (!(*cell == cells[i++])) return false;
+        }
     return i == cells.size();
 }
 
