@@ -5,6 +5,7 @@
 #include "level/RandomDraw.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -18,12 +19,24 @@ bool contains(const std::vector<GridPos>& list, const GridPos& p) {
     return std::find(list.begin(), list.end(), p) != list.end();
 }
 
-// A goal that the level has and that is not reached yet.
-bool goal_open(const LevelTargets* targets, TargetSlot goal) {
-    if (!targets) return false;
-    const std::int64_t need = targets->of_get(goal);
-    return need > 0 && targets->of_get(LevelTargets::of_progress_slot(goal)) < need;
-}
+// The goals that the level has and that are not reached yet, read once for a whole board walk.
+struct OpenGoals {
+    static constexpr int kGoalSlots = to_index(TargetSlot::target_bigstone_type8) + 1;
+    std::array<bool, kGoalSlots> open{};
+
+    explicit OpenGoals(const LevelTargets* targets) {
+        if (!targets) return;
+        for (int i = 0; i < kGoalSlots; ++i) {
+            const auto goal = static_cast<TargetSlot>(i);
+            const std::int64_t need = targets->of_get(goal);
+            open[static_cast<std::size_t>(i)] =
+                need > 0 && targets->of_get(LevelTargets::of_progress_slot(goal)) < need;
+        }
+    }
+    bool operator()(TargetSlot goal) const {
+        return open[static_cast<std::size_t>(to_index(goal))];
+    }
+};
 
 // Squares whose hit can never count toward a goal, whatever the goals are.
 bool is_never_goal(const Cell& s) {
@@ -54,26 +67,23 @@ bool brings_good_down(const LevelModel& model, int row, int col, const Cell& squ
     });
 }
 
-bool is_goal_color(const LevelTargets* targets, const Cell& s) {
+bool is_goal_color(const OpenGoals& open, const Cell& s) {
     for (int k = 0; k <= Cell::KIND_COLOR_LAST; ++k)
-        if (goal_open(targets, slot_after(TargetSlot::target_s0, k)) && s.kind == k) return true;
+        if (open(slot_after(TargetSlot::target_s0, k)) && s.kind == k) return true;
     for (int k = 0; k <= Cell::KIND_COLOR_LAST; ++k)
-        if (goal_open(targets, slot_after(TargetSlot::target_s0, k)) && s.is_factory_color(k))
-            return true;
+        if (open(slot_after(TargetSlot::target_s0, k)) && s.is_factory_color(k)) return true;
     return false;
 }
 
-bool is_goal_special(const LevelTargets* targets, const Cell& s) {
+bool is_goal_special(const OpenGoals& open, const Cell& s) {
     const bool line = s.tool == Cell::SPECIAL_ROW || s.tool == Cell::SPECIAL_COL;
-    return (goal_open(targets, TargetSlot::target_line) && s.is_color_piece() && line) ||
-           (goal_open(targets, TargetSlot::target_bomb) && s.is_color_piece() &&
-            s.tool == Cell::SPECIAL_BOMB) ||
-           (goal_open(targets, TargetSlot::target_same) && s.kind == Cell::KIND_SPECIAL &&
+    return (open(TargetSlot::target_line) && s.is_color_piece() && line) ||
+           (open(TargetSlot::target_bomb) && s.is_color_piece() && s.tool == Cell::SPECIAL_BOMB) ||
+           (open(TargetSlot::target_same) && s.kind == Cell::KIND_SPECIAL &&
             s.tool == Cell::SPECIAL_SAME);
 }
 
-bool is_goal_obstacle(const LevelTargets* targets, const Cell& s) {
-    auto open = [targets](TargetSlot goal) { return goal_open(targets, goal); };
+bool is_goal_obstacle(const OpenGoals& open, const Cell& s) {
     if (s.kind == Cell::KIND_BLOCKER && s.hp > 0) {
         if ((open(TargetSlot::target_stone_0) && s.sub_kind == Cell::BLOCKER_STONE) ||
             (open(TargetSlot::target_stone_1) && s.sub_kind == Cell::BLOCKER_OIL_STONE) ||
@@ -95,16 +105,14 @@ bool is_goal_obstacle(const LevelTargets* targets, const Cell& s) {
            (open(TargetSlot::target_oil) && s.oil > 0);
 }
 
-bool is_goal_collect_or_bigstone(const LevelTargets* targets, const Cell& s, int tool_kind) {
+bool is_goal_collect_or_bigstone(const OpenGoals& open, const Cell& s, int tool_kind) {
     for (int k = 1; k <= 9; ++k)
-        if (goal_open(targets, slot_after(TargetSlot::target_collect1, k - 1)) &&
-            s.collect_type == k)
+        if (open(slot_after(TargetSlot::target_collect1, k - 1)) && s.collect_type == k)
             return true;
     const bool carried = tool_kind == TOOL_FISH_BOMB || tool_kind == TOOL_FISH_LINE;
     if (carried && s.bigstone_anchor != 1) return false;
     for (int k = 1; k <= 8; ++k)
-        if (goal_open(targets, slot_after(TargetSlot::target_bigstone_type1, k - 1)) &&
-            s.bigstone_type == k)
+        if (open(slot_after(TargetSlot::target_bigstone_type1, k - 1)) && s.bigstone_type == k)
             return true;
     return false;
 }
@@ -221,38 +229,48 @@ std::vector<GridPos> LevelModel::of_get_color0_cells() const {
     return of_collect([](const Cell& s, const GridPos&) { return s.is_playable() && s.kind == 0; });
 }
 
-bool LevelModel::of_is_target_area(int row, int col, const BoardCell& square, int kind,
-                                   bool with_footcloth) const {
+namespace {
+
+// A hit at (row, col) on `square` counts toward an open goal.
+bool is_target_area(const LevelModel& model, const OpenGoals& open, int row, int col,
+                    const Cell& square, int kind, bool with_footcloth) {
     if (is_never_goal(square)) return false;
     if (square.is_stone_part() || square.is_big_stone_part()) {
         if (square.hp < 2) return false;
         const TargetSlot goal =
             square.is_stone_part() ? TargetSlot::target_stone_10 : TargetSlot::target_stone_20;
-        if (goal_open(targets, goal)) return true;
+        if (open(goal)) return true;
     }
-    if (goal_open(targets, TargetSlot::target_jelly) && square.jelly > 0) return true;
-    if (is_goal_color(targets, square)) return true;
+    if (open(TargetSlot::target_jelly) && square.jelly > 0) return true;
+    if (is_goal_color(open, square)) return true;
     if (square.kind >= 0) {
-        if (goal_open(targets, TargetSlot::target_s12) &&
-            brings_good_down(*this, row, col, square, Cell::KIND_GOODS_12))
+        if (open(TargetSlot::target_s12) &&
+            brings_good_down(model, row, col, square, Cell::KIND_GOODS_12))
             return true;
-        if (goal_open(targets, TargetSlot::target_s13) &&
-            brings_good_down(*this, row, col, square, Cell::KIND_GOODS_13))
+        if (open(TargetSlot::target_s13) &&
+            brings_good_down(model, row, col, square, Cell::KIND_GOODS_13))
             return true;
     }
-    if (is_goal_special(targets, square) || is_goal_obstacle(targets, square)) return true;
-    if (with_footcloth && goal_open(targets, TargetSlot::target_footcloth) && square.footcloth == 0)
-        return true;
-    if (is_goal_collect_or_bigstone(targets, square, kind)) return true;
-    if (!goal_open(targets, TargetSlot::target_bear) || square.jelly <= 0) return false;
-    const Cell* anchor = of_get_cell(square.bear_origin.row, square.bear_origin.col);
+    if (is_goal_special(open, square) || is_goal_obstacle(open, square)) return true;
+    if (with_footcloth && open(TargetSlot::target_footcloth) && square.footcloth == 0) return true;
+    if (is_goal_collect_or_bigstone(open, square, kind)) return true;
+    if (!open(TargetSlot::target_bear) || square.jelly <= 0) return false;
+    const Cell* anchor = model.of_get_cell(square.bear_origin.row, square.bear_origin.col);
     return anchor && anchor->bear_anchor == 1;
+}
+
+} // namespace
+
+bool LevelModel::of_is_target_area(int row, int col, const BoardCell& square, int kind,
+                                   bool with_footcloth) const {
+    return is_target_area(*this, OpenGoals(targets), row, col, square, kind, with_footcloth);
 }
 
 std::vector<GridPos> LevelModel::of_get_fish_positions(const GridPos& pos1, const GridPos& pos2,
                                                        int n, int kind) const {
     const bool with_footcloth =
         is_footcolth(pos1.row, pos1.col) || is_footcolth(pos2.row, pos2.col);
+    const OpenGoals open(targets);
     std::vector<GridPos> preferred, other;
     for (int row = 0; row < row_count; ++row)
         for (int col = 0; col < column_count; ++col) {
@@ -261,7 +279,8 @@ std::vector<GridPos> LevelModel::of_get_fish_positions(const GridPos& pos1, cons
             if (p == pos1 || p == pos2 || is_at_fish_aims(row, col)) continue;
             if (!s.is_playable() || s.wind != 0 || !s.active) continue;
             if (is_goods_kind(s.kind) && s.moveoil < 1) continue;
-            (of_is_target_area(row, col, s, kind, with_footcloth) ? preferred : other).push_back(p);
+            (is_target_area(*this, open, row, col, s, kind, with_footcloth) ? preferred : other)
+                .push_back(p);
         }
     // Beyond n goal squares, empty ones are the first to go, from the end of the list.
     for (auto at = preferred.size(); at-- > 0 && static_cast<int>(preferred.size()) > n;)
