@@ -177,7 +177,7 @@ bool PanelUp::is_slots_matching() const {
     return !slots.empty() && slots.size() == shown_targets().size();
 }
 
-int PanelUp::of_slot_of(const std::string& picture) const {
+int PanelUp::of_slot_of(std::string_view picture) const {
     if (slots.size() != shown_targets().size()) return -1;
     const std::vector<TargetItem>& targets = shown_targets();
     for (std::size_t i = 0; i < targets.size(); ++i)
@@ -333,14 +333,17 @@ void PanelUp::of_mascot_loop() {
 }
 
 void PanelUp::of_play_target_add(const std::vector<std::string>& pictures, int row, int col) {
-    calls.add("of_play_target_add",
-              joined(pictures) + " " + std::to_string(row) + " " + std::to_string(col));
+    std::string args = joined(pictures);
+    args.append(" ").append(std::to_string(row)).append(" ").append(std::to_string(col));
+    calls.add("of_play_target_add", std::move(args));
     GameBoard* board = layer_game ? layer_game->board : nullptr;
     plat::Node* layer = board ? board->effect_layer : nullptr;
     for (const std::string& full : pictures) {
-        const std::string picture = full.substr(0, full.find(';'));
-        const int index = of_slot_of(picture);
+        // Most pictures name no shown goal: looked up before any text is made.
+        const std::string_view name = std::string_view(full).substr(0, full.find(';'));
+        const int index = of_slot_of(name);
         if (index < 0) continue;
+        const std::string picture(name);
         plat::Sprite* icon = slots[static_cast<std::size_t>(index)].icon;
         plat::Sprite* flyer =
             layer && icon ? plat::Sprite::create_with_frame_name(picture) : nullptr;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -110,6 +111,6 @@ private:
     void of_refresh_mood();
     void of_refresh_coin_label();
     void of_mascot_loop();
-    int of_slot_of(const std::string& picture) const;
+    int of_slot_of(std::string_view picture) const;
     bool is_slots_matching() const;
 };
