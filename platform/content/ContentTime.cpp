@@ -17,7 +17,7 @@ struct ContentPhase {
     struct Entry {
         std::uint64_t serial;
         Node* node;
-        ContentTime* content;
+        ContentTime::Advance advance;
         std::uint64_t first_frame; // the step after the one it was registered in
     };
     std::vector<Entry> entries;
@@ -38,7 +38,7 @@ void ContentPhase::advance(float dt) {
         const Entry entry = entries[i];
         if (!entry.node || entry.first_frame > frame || !entry.node->is_running()) continue;
         RefPtr<Node> keep(entry.node);
-        entry.content->advance_content_time(dt);
+        entry.advance(entry.node, dt);
     }
     advancing = false;
     sweep();
@@ -72,7 +72,7 @@ std::uint64_t next_serial = 1;
 
 } // namespace
 
-void ContentTime::register_content_time(const std::string& phase, Node* self) {
+void ContentTime::register_entry(const std::string& phase, Node* self, Advance advance) {
     ContentPhase*& slot = phases()[phase];
     if (!slot) {
         slot = new ContentPhase();
@@ -81,7 +81,7 @@ void ContentTime::register_content_time(const std::string& phase, Node* self) {
     }
     serial_ = next_serial++;
     phase_ = slot;
-    phase_->entries.push_back({serial_, self, this, Stage::get().frame_number() + 1});
+    phase_->entries.push_back({serial_, self, advance, Stage::get().frame_number() + 1});
 }
 
 ContentTime::~ContentTime() {

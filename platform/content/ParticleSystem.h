@@ -72,7 +72,7 @@ public:
     void stop_system();
     void reset_system();
 
-    void advance_content_time(float dt) override;
+    void advance_content_time(float dt);
 
 private:
     // What each frame's advance reads comes first.

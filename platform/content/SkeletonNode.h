@@ -83,7 +83,7 @@ public:
     }
     float time_scale() const { return time_scale_; }
 
-    void advance_content_time(float dt) override;
+    void advance_content_time(float dt);
 
 private:
     // The fields each frame reads come first; the name last.
