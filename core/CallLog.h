@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +10,13 @@
 // name and its arguments as text. Tests and the host read it back.
 class CallLog {
 public:
+    // A call's name: only a text known when the program is built (a literal) converts to it, so
+    // the record can keep a view of it with no copy and no risk of outliving it.
+    struct Name {
+        consteval Name(const char* text) : view(text) {}
+        std::string_view view;
+    };
+
     struct Call {
         double time = 0;       // the engine clock's wall seconds
         std::string_view name; // a literal: recorded for every call, so never copied
@@ -26,11 +32,9 @@ public:
     CallLog(CallLog&&) = default;
     CallLog& operator=(CallLog&&) = default;
 
-    // The name is a literal; the arguments are taken by value and moved into the record, as
-    // most calls pass texts built for it.
-    template <std::size_t N> void add(const char (&name)[N], std::string args = {}) {
-        record(std::string_view(name, N - 1), std::move(args));
-    }
+    // The arguments are taken by value and moved into the record, as most calls pass texts
+    // built for it.
+    void add(Name name, std::string args = {}) { record(name.view, std::move(args)); }
     const std::vector<Call>& calls() const { return calls_; }
     // The calls of that name, in order.
     std::vector<Call> calls_of(std::string_view name) const;
