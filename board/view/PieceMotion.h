@@ -28,6 +28,10 @@ public:
         return plat::create<PieceMotion>(std::move(steps), std::move(on_end));
     }
     bool init(std::vector<Step> steps, std::function<void()> on_end);
+    // Moves a step's end point, for a finished motion that runs again elsewhere.
+    void set_step_position(std::size_t index, plat::Vec2 position) {
+        steps_[index].position = position;
+    }
 
     double duration() const override;
     void start_with_target(plat::Node* target) override;

@@ -189,9 +189,18 @@ void PieceSprite::of_play_phisical(GridPos cell, GridPos centre, int radius) {
     const Vec2 away{home.x + dx / d * push, home.y + dy / d * push};
     bounce_ready = false;
     bouncing = true;
-    run_tagged(PieceMotion::create({{0.08f, away, {}, {}}, {0.15f, home, {}, {}}},
-                                   [this] { bounce_end(); }),
-               kTagBounce);
+    run_tagged(bounce_motion(away, home), kTagBounce);
+}
+
+PieceMotion* PieceSprite::bounce_motion(Vec2 away, Vec2 home) {
+    if (bounce_ && bounce_->is_stopped()) {
+        bounce_->set_step_position(0, away);
+        bounce_->set_step_position(1, home);
+    } else {
+        bounce_ = PieceMotion::create({{0.08f, away, {}, {}}, {0.15f, home, {}, {}}},
+                                      [this] { bounce_end(); });
+    }
+    return bounce_.get();
 }
 
 void PieceSprite::set_fall_target(Vec2 target) {

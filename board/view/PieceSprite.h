@@ -1,7 +1,9 @@
 #pragma once
 
 #include "board/rules/GridPos.h"
+#include "board/view/PieceMotion.h"
 #include "platform/content/Sprite.h"
+#include "platform/runtime/RefPtr.h"
 
 #include <cstdint>
 #include <string>
@@ -113,7 +115,10 @@ private:
     void run_tagged(plat::Action* action, int tag);
     void set_fall_target(plat::Vec2 target);
     plat::Action* path_step(std::size_t i, float speed, float cell) const;
+    // The push away and back, built once per piece and run again once finished.
+    PieceMotion* bounce_motion(plat::Vec2 away, plat::Vec2 home);
 
     bool downing_hold_ = false;
     static int held_count_;
+    plat::RefPtr<PieceMotion> bounce_;
 };

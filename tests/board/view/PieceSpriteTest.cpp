@@ -314,6 +314,29 @@ TEST_F(PieceSpriteTest, PushAwayBounceOnlyWhenReadyAndStill) {
     EXPECT_FALSE(piece->bouncing);
 }
 
+// A piece's finished push runs again from the new blast: frame for frame as a fresh push.
+TEST_F(PieceSpriteTest, ASecondBounceMovesAsAFreshOne) {
+    PieceSprite* other = PieceSprite::createWithSpriteFrameName("f0.png", &board());
+    ASSERT_NE(other, nullptr);
+    other->set_scale(s);
+    board().piece_layer->add_child(other, 1);
+    const auto bounce = [&](PieceSprite* p, GridPos centre) {
+        p->set_position(board().of_cell_center(2, 3));
+        p->of_play_phisical({2, 3}, centre, 2);
+        std::vector<Vec2> seen;
+        for (int i = 0; i < 20; ++i) {
+            harness.step(1);
+            seen.push_back(p->position());
+        }
+        EXPECT_TRUE(p->bounce_ready);
+        return seen;
+    };
+    bounce(piece, {2, 2});
+    const std::vector<Vec2> again = bounce(piece, {3, 3});
+    EXPECT_EQ(again, bounce(other, {3, 3}));
+    EXPECT_NE(again, bounce(other, {2, 2}));
+}
+
 TEST_F(PieceSpriteTest, UnknownFrameGivesNull) {
     const std::size_t live = plat::live_count();
     EXPECT_EQ(PieceSprite::createWithSpriteFrameName("no_such_frame.png", &board()), nullptr);
