@@ -114,52 +114,69 @@ void GameBoard::of_down_launch(PieceSprite* piece, GridPos from, GridPos to) {
 
 void GameBoard::update_downing_step1() {
     LevelModel& model = *g->level_model;
+    fall_squares_.fill(model);
     for (int col = 0; col < model.column_count; ++col)
         for (int row = 0; row < model.row_count; ++row) {
-            BoardCell& cell = *model.cells[row][col];
-            const bool refill = cell.is_space() && cell.is_new;
-            if (!refill && !cell.can_move()) continue;
+            const bool refill = fall_squares_.is_refill(row, col);
+            if (!refill && !fall_squares_.can_move(row, col)) continue;
             PieceSprite* piece = piece_sprites[row][col];
-            // A drawn piece with no way down stays, falling or not, and no piece is held to
-            // release: skipped without reaching its sprite, as most squares are each frame.
-            if (!refill && piece && PieceSprite::held_count() == 0 && !is_any_way_down(row, col))
+            // A drawn piece with no way down stays, falling or not, and has no hold to release
+            // unless it is held: skipped without reaching its sprite while no piece is held, as
+            // most squares are each frame.
+            if (!refill && piece && !fall_squares_.is_any_way_down(model, row, col) &&
+                (PieceSprite::held_count() == 0 || !piece->is_downing_hold()))
                 continue;
             if (piece && piece->downing) continue;
             if (refill) {
-                const std::unique_ptr<BoardCell> made = g->of_create_refill_cell(row, col);
-                if (!made) continue;
-                BoardCell::of_copy_dynamic(made.get(), &cell);
-                ++refills;
-                of_init_symbol_single(row, col);
-                if (PieceSprite* fresh = piece_sprites[row][col]) {
-                    fresh->set_position(of_cell_center(row + 1, col));
-                    fresh->dd_init_downing_state(of_cell_center(row, col));
-                }
+                of_down_refill(row, col);
                 continue;
             }
             if (!piece) of_init_symbol_single(row, col);
-            // A piece without a sprite falls on at once, at most once over each square (portals
-            // may lead back).
-            GridPos at(row, col);
-            for (int steps = model.row_count * model.column_count; steps > 0; --steps) {
-                const GridPos to = dd_find_pos_to(at.row, at.col);
-                PieceSprite* sprite = piece_sprites[at.row][at.col];
-                if (!model.is_inside(to.row, to.col)) {
-                    if (sprite) sprite->set_downing_hold(false);
-                    break;
-                }
-                if (!of_waited(vacated_at[to.row][to.col], kRestingWait)) {
-                    if (sprite) sprite->set_downing_hold(true);
-                    break;
-                }
-                if (sprite) sprite->set_downing_hold(false);
-                if (PieceSprite* moved = of_down_move(at, to)) {
-                    of_down_launch(moved, at, to);
-                    break;
-                }
-                at = to;
-            }
+            of_down_from(GridPos(row, col));
         }
+}
+
+// A new piece from the spawner at (row, col), falling in from the square above.
+void GameBoard::of_down_refill(int row, int col) {
+    LevelModel& model = *g->level_model;
+    const std::unique_ptr<BoardCell> made = g->of_create_refill_cell(row, col);
+    if (!made) return;
+    BoardCell::of_copy_dynamic(made.get(), model.cells[row][col].get());
+    fall_squares_.refresh(model, GridPos(row, col));
+    ++refills;
+    of_init_symbol_single(row, col);
+    if (PieceSprite* fresh = piece_sprites[row][col]) {
+        fresh->set_position(of_cell_center(row + 1, col));
+        fresh->dd_init_downing_state(of_cell_center(row, col));
+    }
+}
+
+// Starts the resting piece at `at` on its way down, or holds it while the square it would
+// enter was emptied too lately. A piece without a sprite falls on at once, at most once over
+// each square (portals may lead back).
+void GameBoard::of_down_from(GridPos at) {
+    LevelModel& model = *g->level_model;
+    for (int steps = model.row_count * model.column_count; steps > 0; --steps) {
+        const GridPos to = dd_find_pos_to(at.row, at.col);
+        PieceSprite* sprite = piece_sprites[at.row][at.col];
+        if (!model.is_inside(to.row, to.col)) {
+            if (sprite) sprite->set_downing_hold(false);
+            return;
+        }
+        if (!of_waited(vacated_at[to.row][to.col], kRestingWait)) {
+            if (sprite) sprite->set_downing_hold(true);
+            return;
+        }
+        if (sprite) sprite->set_downing_hold(false);
+        PieceSprite* moved = of_down_move(at, to);
+        fall_squares_.refresh(model, at);
+        fall_squares_.refresh(model, to);
+        if (moved) {
+            of_down_launch(moved, at, to);
+            return;
+        }
+        at = to;
+    }
 }
 
 void GameBoard::update_downing_step2(float dt) {

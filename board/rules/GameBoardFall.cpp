@@ -32,18 +32,6 @@ bool will_be_filled(const LevelModel& model, const GridPos& p) {
 
 } // namespace
 
-bool GameBoard::is_any_way_down(int row, int col) const {
-    const LevelModel* model = g->level_model;
-    const BoardCell* cell = model ? model->of_get_cell(row, col) : nullptr;
-    if (!cell) return false;
-    for (const GridPos& exit : cell->from)
-        if (is_open_target(model->of_get_cell(exit.row, exit.col))) return true;
-    if (row < 1) return false;
-    for (int c = col - 1; c <= col + 1; ++c)
-        if (is_open_target(model->of_get_cell(row - 1, c))) return true;
-    return false;
-}
-
 GridPos GameBoard::dd_find_pos_to(int row, int col) const {
     const LevelModel* model = g->level_model;
     const BoardCell* cell = model ? model->of_get_cell(row, col) : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/rules/FallSquares.h"
 #include "board/rules/GridPos.h"
 #include "core/DestroyProbe.h"
 #include "core/PF.h"
@@ -207,9 +208,6 @@ public:
     // The fall (GameBoardFall.cpp): the next square a piece at (row, col) falls into, or
     // (-1, -1) when it stays. Changes no square; may draw from the random source.
     GridPos dd_find_pos_to(int row, int col) const;
-    // Some square the piece at (row, col) might fall into is open, walls aside: when not,
-    // dd_find_pos_to keeps it where it is without a draw.
-    bool is_any_way_down(int row, int col) const;
 
     // ===== Fall, settle step and end of turn (board/rules/GameBoardDown.cpp,
     // GameBoardSettle.cpp, GameBoardTurnSteps.cpp) =====
@@ -393,6 +391,8 @@ private:
     void of_down_start_when_free();
     void of_clear_continue(int swap_class);
     PieceSprite* of_down_move(GridPos from, GridPos to);
+    void of_down_refill(int row, int col);
+    void of_down_from(GridPos at);
     void of_down_launch(PieceSprite* piece, GridPos from, GridPos to);
     void of_down_step_piece(GridPos at, PieceSprite* piece, float dt, int& ended);
     bool is_down_ended() const;
@@ -410,6 +410,8 @@ private:
     bool clear_continuing = false;
     // The falling pieces of the frame's second fall step; kept so a frame allocates nothing.
     std::vector<std::pair<GridPos, PieceSprite*>> in_air_;
+    // The squares as the frame's first fall step sees them.
+    FallSquares fall_squares_;
 
     std::int32_t guarded_step = -1;
     std::vector<BoardCell> guarded_cells;
