@@ -40,19 +40,21 @@ public:
 protected:
     // Counts the starts. A group compares it around a child's step: when a child's callback
     // has run the group again, the old run goes no further (the new one starts next frame).
-    std::uint64_t start_count() const { return starts_; }
+    std::uint32_t start_count() const { return starts_; }
     void set_done(bool done) { done_ = done; }
 
 private:
     friend class ActionManager;
 
-    Node* target_ = nullptr;
+    // Ordered so that an action's state read every frame shares the line of its header (the
+    // tag fills the tail of the reference count); most timed actions fit in one line.
     int tag_ = kNoTag;
-    bool stopped_ = false;
-    bool done_ = false;
-    std::uint64_t starts_ = 0;
+    Node* target_ = nullptr;
     std::uint64_t run_serial_ = 0; // the manager's entry for the current run; 0 when not run
     Node* run_target_ = nullptr;   // the node it was run on (a group may turn `target_` away)
+    std::uint32_t starts_ = 0;
+    bool stopped_ = false;
+    bool done_ = false;
 };
 
 } // namespace plat

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Action.h"
 #include "platform/runtime/Node.h"
+#include "platform/runtime/RefPtr.h"
 
 #include <algorithm>
 
@@ -9,6 +10,11 @@ namespace plat {
 
 bool ActionManager::is_active(const Entry& entry) {
     return entry.action->run_serial_ == entry.serial;
+}
+
+void ActionManager::release(const Entry& entry) {
+    entry.target->release();
+    entry.action->release();
 }
 
 void ActionManager::add(Action* action, Node* target) {
@@ -19,6 +25,8 @@ void ActionManager::add(Action* action, Node* target) {
     action->run_target_ = target;
     target->actions_.push_back(action);
     entries_.push_back({action, target, action->run_serial_, next_frame_});
+    action->retain();
+    target->retain();
     action->start_with_target(target);
 }
 
@@ -60,7 +68,7 @@ void ActionManager::step(double dt, std::uint64_t frame) {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& entry = entries_[i];
         if (!is_active(entry) || entry.first_frame > frame || !entry.target->is_running()) continue;
-        Action* action = entry.action.get();
+        Action* action = entry.action;
         const std::uint64_t serial = entry.serial;
         action->advance(dt);
         if (action->run_serial_ == serial && action->is_done()) retire(action);
@@ -78,13 +86,15 @@ void ActionManager::compact() {
     std::vector<Entry> finished;
     finished.swap(spare_);
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (!is_active(entries_[i]))
-            finished.push_back(std::move(entries_[i]));
-        else if (kept++ != i)
-            entries_[kept - 1] = std::move(entries_[i]);
+    for (const Entry& entry : entries_) {
+        if (is_active(entry))
+            entries_[kept++] = entry;
+        else
+            finished.push_back(entry);
     }
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
+    entries_.resize(kept);
+    for (const Entry& entry : finished)
+        release(entry);
     finished.clear();
     if (finished.capacity() > spare_.capacity()) spare_.swap(finished);
 }
@@ -93,8 +103,10 @@ void ActionManager::clear() {
     std::vector<Entry> all;
     all.swap(entries_);
     for (const Entry& entry : all)
-        if (is_active(entry)) retire(entry.action.get());
+        if (is_active(entry)) retire(entry.action);
     next_frame_ = 1;
+    for (const Entry& entry : all)
+        release(entry);
 }
 
 } // namespace plat

@@ -2,7 +2,6 @@
 
 #include "platform/runtime/Action.h"
 #include "platform/runtime/Node.h"
-#include "platform/runtime/RefPtr.h"
 
 #include <cstdint>
 #include <vector>
@@ -24,13 +23,16 @@ public:
     void clear();
 
 private:
+    // Plain data, so compaction moves entries as bytes; the manager holds one reference to
+    // the action and one to the node of each entry, given back by `release`.
     struct Entry {
-        RefPtr<Action> action;
-        RefPtr<Node> target;
+        Action* action;
+        Node* target;
         std::uint64_t serial;
         std::uint64_t first_frame;
     };
     static bool is_active(const Entry& entry);
+    static void release(const Entry& entry);
     void retire(Action* action);
     void compact();
 

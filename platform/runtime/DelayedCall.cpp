@@ -29,7 +29,7 @@ double DelayedCall::advance(double dt) {
     // node: both are kept alive while it runs.
     RefPtr<Action> keep_self(this);
     RefPtr<Node> keep_target(target());
-    const std::uint64_t run = start_count();
+    const std::uint32_t run = start_count();
     if (call_) call_();
     if (is_stopped() || start_count() != run) return 0;
     set_done(true);

@@ -24,7 +24,7 @@ void Repeat::start_with_target(Node* target) {
 }
 
 double Repeat::advance(double dt) {
-    const std::uint64_t run = start_count();
+    const std::uint32_t run = start_count();
     while (!is_stopped() && !is_done()) {
         dt = action_->advance(dt);
         if (is_stopped() || start_count() != run || !action_->is_done()) return 0;

@@ -17,7 +17,7 @@ void Sequence::start_with_target(Node* target) {
 }
 
 double Sequence::advance(double dt) {
-    const std::uint64_t run = start_count();
+    const std::uint32_t run = start_count();
     while (!is_stopped() && index_ < member_count()) {
         Action* current = member(index_);
         if (!current_started_) {

@@ -19,7 +19,7 @@ void Spawn::start_with_target(Node* target) {
 }
 
 double Spawn::advance(double dt) {
-    const std::uint64_t run = start_count();
+    const std::uint32_t run = start_count();
     double leftover = dt;
     for (std::size_t i = 0; i < member_count(); ++i) {
         Action* action = member(i);
