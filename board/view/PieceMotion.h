@@ -44,11 +44,17 @@ private:
     // Runs the call once the last step is over; false when it stopped or restarted the motion.
     bool finish();
 
-    std::vector<Step> steps_;
-    std::function<void()> on_end_;
-    std::size_t index_ = 0;
-    bool step_started_ = false;
+    // What a frame of a running step reads comes first, beside the action's own fields, with
+    // the current step's time, curve and scale flag copied in: a frame then touches no more than
+    // the motion's first two cache lines (many motions run every frame).
     double elapsed_ = 0;
+    std::size_t index_ = 0;
+    float seconds_ = 0;
+    std::optional<plat::EaseAction::Curve> curve_;
+    bool scaled_ = false;
+    bool step_started_ = false;
     plat::Vec2 position_from_, position_delta_;
     plat::Vec2 scale_from_, scale_delta_;
+    std::vector<Step> steps_;
+    std::function<void()> on_end_;
 };
