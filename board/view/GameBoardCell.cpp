@@ -61,14 +61,16 @@ Vec2 centre_of(const plat::Node* node) {
     return {size.width / 2, size.height / 2};
 }
 
+// A delay and a removal with clean-up, as one action (a wait then a call runs as a sequence of
+// a delay and an instant would, in the same frame): every cleared square runs a few of these.
 void remove_after(plat::Node* node, float seconds) {
-    node->run_action(act::sequence({act::delay(seconds), act::remove_self()}));
+    node->run_action(act::call_after(seconds, [node] { node->remove_from_parent(true); }));
 }
 
-// Hidden now, shown after the delay.
+// Hidden now, shown after the delay (one action, as above).
 void show_after(plat::Node* node, float seconds) {
     node->set_visible(false);
-    node->run_action(act::sequence({act::delay(seconds), act::show()}));
+    node->run_action(act::call_after(seconds, [node] { node->set_visible(true); }));
 }
 
 plat::Sprite* centred_sprite(const std::string& frame) {
