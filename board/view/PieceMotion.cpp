@@ -32,13 +32,16 @@ void PieceMotion::begin_step() {
     elapsed_ = 0;
     seconds_ = step.seconds;
     curve_ = step.curve;
+    moved_ = step.position.has_value();
     scaled_ = step.scale.has_value();
     if (step.scale) {
         scale_from_ = {node->scale_x(), node->scale_y()};
         scale_delta_ = *step.scale - scale_from_;
     }
-    position_from_ = node->position();
-    position_delta_ = step.position - position_from_;
+    if (step.position) {
+        position_from_ = node->position();
+        position_delta_ = *step.position - position_from_;
+    }
     step_started_ = true;
 }
 
@@ -49,7 +52,7 @@ void PieceMotion::apply(float progress) {
         const plat::Vec2 scale = scale_from_ + scale_delta_ * progress;
         node->set_scale(scale.x, scale.y);
     }
-    node->set_position(position_from_ + position_delta_ * progress);
+    if (moved_) node->set_position(position_from_ + position_delta_ * progress);
 }
 
 bool PieceMotion::finish() {
