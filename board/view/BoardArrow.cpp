@@ -3,6 +3,9 @@
 #include "board/view/BoardEffects.h"
 #include "board/view/GameBoard.h"
 #include "platform/runtime/Actions.h"
+#include "platform/runtime/Sequence.h"
+
+#include <vector>
 
 BoardArrow* BoardArrow::create_with_frame_name(const std::string& frame_name) {
     auto* arrow = new BoardArrow();
@@ -15,14 +18,19 @@ BoardArrow* BoardArrow::create_with_frame_name(const std::string& frame_name) {
     return arrow;
 }
 
-void BoardArrow::launch(GameBoard* owner, plat::Action* flight, std::function<void()> on_arrive) {
+void BoardArrow::launch(GameBoard* owner, std::initializer_list<plat::Action*> flight,
+                        std::function<void()> on_arrive) {
     if (!owner || board) return;
     board = owner;
     ++board->arrows_in_flight;
     if (board->effects) board->effects->of_track_arrow(this);
     arrive = std::move(on_arrive);
-    run_action(plat::act::sequence(
-        {flight, plat::act::call([this] { land(); }), plat::act::remove_self()}));
+    // One sequence of the steps and the landing: a flight of its own inside it would be one
+    // more action to step every frame, with the same timing.
+    std::vector<plat::Action*> steps(flight);
+    steps.push_back(plat::act::call([this] { land(); }));
+    steps.push_back(plat::act::remove_self());
+    run_action(plat::create<plat::Sequence>(steps));
 }
 
 void BoardArrow::land() {

@@ -3,6 +3,7 @@
 #include "platform/content/Sprite.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 class GameBoard;
@@ -17,9 +18,10 @@ public:
     static BoardArrow* create_with_frame_name(const std::string& frame_name);
     const char* type_name() const override { return "BoardArrow"; }
 
-    // Counts the arrow on the board, then runs `flight` on it; at its end `on_arrive` runs, the
-    // count falls and the arrow removes itself.
-    void launch(GameBoard* owner, plat::Action* flight, std::function<void()> on_arrive);
+    // Counts the arrow on the board, then runs the flight's steps on it one after the other; at
+    // their end `on_arrive` runs, the count falls and the arrow removes itself.
+    void launch(GameBoard* owner, std::initializer_list<plat::Action*> flight,
+                std::function<void()> on_arrive);
     void detach() { board = nullptr; }
     bool is_in_flight() const { return board != nullptr; }
 

@@ -524,8 +524,8 @@ void BoardEffects::of_play_movie_box_exp(int row, int col, int number) {
     box->set_opacity(220);
     box->set_rotation(static_cast<float>(RandomSource::effect_next_below(360)));
     box->set_visible(false);
-    box->run_action(act::sequence(
-        {act::delay(0.15f), act::show(), burst_animation(frames), act::remove_self()}));
+    box->run_action(act::sequence({act::call_after(0.15f, [box] { box->set_visible(true); }),
+                                   burst_animation(frames), act::remove_self()}));
 }
 
 // ===== Push-away, lights =====

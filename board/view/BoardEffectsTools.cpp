@@ -114,8 +114,8 @@ void BoardEffects::of_play_same_arrow(GridPos from, GridPos to) {
     arrow->set_visible(false);
     board->effect_layer->add_child(arrow, 999);
     arrow->launch(board,
-                  act::sequence({act::delay(wait), act::show(),
-                                 act::move_to(kArrowTime - wait, center(to.row, to.col))}),
+                  {act::call_after(wait, [arrow] { arrow->set_visible(true); }),
+                   act::move_to(kArrowTime - wait, center(to.row, to.col))},
                   [this, to] {
                       if (PieceSprite* piece = piece_at(to.row, to.col)) piece->of_play_shake(0.5f);
                   });
@@ -142,7 +142,7 @@ void BoardEffects::of_play_fish_arrows(ToolAction& tool) {
             fish->remove_from_parent(true);
             continue;
         }
-        fish->launch(board, act::move_to(kFishFlight, center(aim.row, aim.col)), nullptr);
+        fish->launch(board, {act::move_to(kFishFlight, center(aim.row, aim.col))}, nullptr);
     }
     // Markers without an aim go with the tool.
     for (std::size_t i = tool.fish_aims.size(); i < markers.size(); ++i)

@@ -1,5 +1,6 @@
 #include "board/view/GameBoard.h"
 
+#include "board/view/PieceMotion.h"
 #include "board/view/PieceSprite.h"
 #include "core/BrimoManager.h"
 #include "core/EventTracker.h"
@@ -61,14 +62,23 @@ Vec2 centre_of(const plat::Node* node) {
     return {size.width / 2, size.height / 2};
 }
 
+// A delay and a removal with clean-up, as one action (a wait then a call runs as a sequence of
+// a delay and an instant would, in the same frame): every cleared square runs a few of these.
 void remove_after(plat::Node* node, float seconds) {
-    node->run_action(act::sequence({act::delay(seconds), act::remove_self()}));
+    node->run_action(act::call_after(seconds, [node] { node->remove_from_parent(true); }));
 }
 
-// Hidden now, shown after the delay.
+// Hidden now, shown after the delay (one action, as above).
 void show_after(plat::Node* node, float seconds) {
     node->set_visible(false);
-    node->run_action(act::sequence({act::delay(seconds), act::show()}));
+    node->run_action(act::call_after(seconds, [node] { node->set_visible(true); }));
+}
+
+// The piece runs the steps, then leaves with clean-up: one motion for a sequence of tweens
+// and a removal (nearly every cleared piece leaves so).
+void leave_by(plat::Node* piece, std::vector<PieceMotion::Step> steps) {
+    piece->run_action(
+        PieceMotion::create(std::move(steps), [piece] { piece->remove_from_parent(true); }));
 }
 
 plat::Sprite* centred_sprite(const std::string& frame) {
@@ -175,8 +185,7 @@ bool GameBoard::remove_old_piece(int row, int col, const BoardCell& cell, float 
     piece_sprites[row][col] = nullptr;
     const float s = piece_scale[0];
     if (cell.kind >= 0 && cell.color2 >= 0 && recolouring) {
-        old->run_action(
-            act::sequence({act::delay(0.2f), act::scale_to(0.2f, 0), act::remove_self()}));
+        leave_by(old, {{0.2f, {}, {}, {}}, {0.2f, {}, Vec2{0, 0}, {}}});
         return true;
     }
     const bool plain_kind = old->kind >= 0 && old->kind <= BoardCell::KIND_SPECIAL;
@@ -195,19 +204,16 @@ bool GameBoard::remove_old_piece(int row, int col, const BoardCell& cell, float 
     }
     const GridPos fly = g->level_model->fly_to[row][col];
     if (fly.is_inside(rows_, columns_)) {
-        old->run_action(
-            act::sequence({act::ease(EaseAction::Curve::cubic_in,
-                                     act::move_to(0.1f, of_cell_center(fly.row, fly.col))),
-                           act::remove_self()}));
+        leave_by(old, {{0.1f, of_cell_center(fly.row, fly.col), {}, EaseAction::Curve::cubic_in}});
         return false;
     }
     if (carries_blast(old->tool)) {
         old->remove_from_parent();
         return false;
     }
-    old->run_action(act::sequence({act::delay(d), act::scale_to(0.06f, 1.2f * s),
-                                   act::ease(EaseAction::Curve::cubic_in, act::scale_to(0.16f, 0)),
-                                   act::remove_self()}));
+    leave_by(old, {{d, {}, {}, {}},
+                   {0.06f, {}, Vec2{1.2f * s, 1.2f * s}, {}},
+                   {0.16f, {}, Vec2{0, 0}, EaseAction::Curve::cubic_in}});
     return false;
 }
 

@@ -30,24 +30,29 @@ void PieceMotion::begin_step() {
     plat::Node* node = target();
     const Step& step = steps_[index_];
     elapsed_ = 0;
+    seconds_ = step.seconds;
+    curve_ = step.curve;
+    moved_ = step.position.has_value();
+    scaled_ = step.scale.has_value();
     if (step.scale) {
         scale_from_ = {node->scale_x(), node->scale_y()};
         scale_delta_ = *step.scale - scale_from_;
     }
-    position_from_ = node->position();
-    position_delta_ = step.position - position_from_;
+    if (step.position) {
+        position_from_ = node->position();
+        position_delta_ = *step.position - position_from_;
+    }
     step_started_ = true;
 }
 
 void PieceMotion::apply(float progress) {
-    const Step& step = steps_[index_];
-    if (step.curve && progress < 1) progress = plat::EaseAction::apply(*step.curve, progress);
+    if (curve_ && progress < 1) progress = plat::EaseAction::apply(*curve_, progress);
     plat::Node* node = target();
-    if (step.scale) {
+    if (scaled_) {
         const plat::Vec2 scale = scale_from_ + scale_delta_ * progress;
         node->set_scale(scale.x, scale.y);
     }
-    node->set_position(position_from_ + position_delta_ * progress);
+    if (moved_) node->set_position(position_from_ + position_delta_ * progress);
 }
 
 bool PieceMotion::finish() {
@@ -67,9 +72,12 @@ bool PieceMotion::finish() {
 double PieceMotion::advance(double dt) {
     if (is_done()) return dt;
     if (!target()) return 0;
-    while (!is_stopped() && index_ < steps_.size()) {
-        if (!step_started_) begin_step();
-        const double seconds = steps_[index_].seconds;
+    while (!is_stopped()) {
+        if (!step_started_) {
+            if (index_ >= steps_.size()) break;
+            begin_step();
+        }
+        const double seconds = seconds_;
         elapsed_ += dt;
         if (elapsed_ + kEpsilon < seconds) {
             apply(static_cast<float>(elapsed_ / seconds));

@@ -268,7 +268,7 @@ plat::Action* PieceSprite::get_land_action(Vec2 p) const {
     for (std::size_t i = 0; i < std::size(kLandSteps); ++i) {
         const LandStep& step = kLandSteps[i];
         PieceMotion::Step squash{
-            step.seconds, {p.x, p.y + step.dy * s}, Vec2{step.sx * s, step.sy * s}, {}};
+            step.seconds, Vec2{p.x, p.y + step.dy * s}, Vec2{step.sx * s, step.sy * s}, {}};
         if (i < 2)
             squash.curve = i == 0 ? EaseAction::Curve::sine_out : EaseAction::Curve::sine_in_out;
         steps.push_back(squash);

@@ -18,30 +18,44 @@ namespace act = plat::act;
 
 // A landing squash (scaled, eased first steps, a step of no time) and a push away and back.
 const std::vector<PieceMotion::Step> kSquash = {
-    {0.08f, {40, 28}, Vec2{1.2f, 0.8f}, EaseAction::Curve::sine_out},
-    {0.12f, {40, 45}, Vec2{0.9f, 1.1f}, EaseAction::Curve::sine_in_out},
-    {0.12f, {40, 34}, Vec2{1.06f, 0.94f}, {}},
-    {0.0f, {40, 42}, Vec2{0.97f, 1.03f}, {}},
-    {0.12f, {40, 40}, Vec2{1, 1}, {}},
+    {0.08f, Vec2{40, 28}, Vec2{1.2f, 0.8f}, EaseAction::Curve::sine_out},
+    {0.12f, Vec2{40, 45}, Vec2{0.9f, 1.1f}, EaseAction::Curve::sine_in_out},
+    {0.12f, Vec2{40, 34}, Vec2{1.06f, 0.94f}, {}},
+    {0.0f, Vec2{40, 42}, Vec2{0.97f, 1.03f}, {}},
+    {0.12f, Vec2{40, 40}, Vec2{1, 1}, {}},
 };
 const std::vector<PieceMotion::Step> kPush = {
-    {0.08f, {47.5f, 55}, {}, {}},
-    {0.15f, {40, 52}, {}, {}},
+    {0.08f, Vec2{47.5f, 55}, {}, {}},
+    {0.15f, Vec2{40, 52}, {}, {}},
+};
+// A cleared piece's wait, swell and eased shrink: steps that leave the position alone (another
+// motion may still move the piece).
+const std::vector<PieceMotion::Step> kShrink = {
+    {0.05f, {}, {}, {}},
+    {0.06f, {}, Vec2{1.2f, 1.2f}, {}},
+    {0.16f, {}, Vec2{0, 0}, EaseAction::Curve::cubic_in},
 };
 
-// The same motion built from the general actions: a sequence of steps, each a move (spawned
-// with a scale where the step has one), eased where the step says, then the call.
+// The same motion built from the general actions: a sequence of steps, each a move and a scale
+// (spawned when the step has both, a delay when it has neither), eased where the step says,
+// then the call.
 plat::Action* composed(const std::vector<PieceMotion::Step>& steps, std::function<void()> call) {
     std::vector<plat::Action*> parts;
     auto eased = [](const PieceMotion::Step& step, plat::IntervalAction* tween) {
         return step.curve ? act::ease(*step.curve, tween) : tween;
     };
     for (const PieceMotion::Step& step : steps) {
-        plat::Action* move = eased(step, act::move_to(step.seconds, step.position));
-        if (step.scale)
-            move = act::spawn(
-                {eased(step, act::scale_to(step.seconds, step.scale->x, step.scale->y)), move});
-        parts.push_back(move);
+        plat::Action* move =
+            step.position ? eased(step, act::move_to(step.seconds, *step.position)) : nullptr;
+        plat::Action* scale =
+            step.scale ? eased(step, act::scale_to(step.seconds, step.scale->x, step.scale->y))
+                       : nullptr;
+        if (move && scale)
+            parts.push_back(act::spawn({scale, move}));
+        else if (move || scale)
+            parts.push_back(move ? move : scale);
+        else
+            parts.push_back(act::delay(step.seconds));
     }
     if (call) parts.push_back(act::call(call));
     return plat::create<plat::Sequence>(parts);
@@ -84,7 +98,7 @@ TEST(PieceMotion, MovesAndCallsExactlyAsTheSequenceOfTweensItReplaces) {
     const std::vector<double> frames(40, 1.0 / 60);
     const std::vector<double> uneven = {0.001, 0.05, 0.1, 0.0, 0.013, 0.2, 0.04, 0.3, 0.5};
     const std::vector<double> at_once = {0.0, 2.0};
-    for (const auto& steps : {kSquash, kPush})
+    for (const auto& steps : {kSquash, kPush, kShrink})
         for (const auto& run : {frames, uneven, at_once})
             expect_same_run(steps, run);
 }
