@@ -144,12 +144,18 @@ std::string SkeletonNode::attachment(const std::string& slot) const {
 }
 
 std::optional<Vec2> SkeletonNode::bone_position(const std::string& bone) const {
-    float x = 0, y = 0;
-    if (!data_->of_bone_position(bone, x, y)) {
+    const int index = find_bone(bone);
+    if (index < 0) {
         MissRecord::get().note(MissRecord::Kind::bone, bone, data_->of_path());
         return std::nullopt;
     }
-    return Vec2{x * scale_, y * scale_};
+    return bone_position(index);
+}
+
+std::optional<Vec2> SkeletonNode::bone_position(int bone) const {
+    const auto& bones = data_->of_bones();
+    if (bone < 0 || static_cast<std::size_t>(bone) >= bones.size()) return std::nullopt;
+    return Vec2{bones[bone].skeleton_x * scale_, bones[bone].skeleton_y * scale_};
 }
 
 void SkeletonNode::advance_content_time(float dt) {

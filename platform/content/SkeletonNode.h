@@ -75,6 +75,10 @@ public:
 
     // The bone's position in the skeleton's own coordinates; none for an unknown bone.
     std::optional<Vec2> bone_position(const std::string& bone) const;
+    // The bone's number, for asking its position every frame without a look-up by name; -1
+    // for an unknown bone (nothing noted). A number out of range has no position.
+    int find_bone(const std::string& bone) const { return data_->find_bone(bone); }
+    std::optional<Vec2> bone_position(int bone) const;
 
     void set_complete_listener(CompleteListener listener) { listener_ = std::move(listener); }
     // A scale that is no finite positive number stops the tracks.
