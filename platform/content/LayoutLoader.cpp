@@ -173,7 +173,8 @@ const std::map<std::string, Maker>& makers() {
     return kMakers;
 }
 
-void apply_common(Node* n, const LayoutNodeDesc& d) {
+// `scroll` is the node as a scroll view (null for any other node).
+void apply_common(Node* n, ScrollView* scroll, const LayoutNodeDesc& d) {
     if (d.type != "File" || !d.name.empty()) n->set_name(d.name);
     if (d.tag != Node::kNoTag) n->set_tag(d.tag);
     n->set_position(d.x, d.y);
@@ -184,14 +185,14 @@ void apply_common(Node* n, const LayoutNodeDesc& d) {
     n->set_visible(d.visible);
     n->set_opacity(std::uint8_t(d.opacity));
     n->set_color({d.red, d.green, d.blue});
-    if (auto* w = dynamic_cast<Widget*>(n); w && d.touch) w->set_touch_enabled(*d.touch);
-    if (auto* v = dynamic_cast<ScrollView*>(n); v && !d.props["inner_size"].is_null())
-        v->set_inner_size(size_of(d.props["inner_size"]));
+    if (auto* w = d.touch ? dynamic_cast<Widget*>(n) : nullptr) w->set_touch_enabled(*d.touch);
+    if (scroll && !d.props["inner_size"].is_null())
+        scroll->set_inner_size(size_of(d.props["inner_size"]));
 }
 
-void add_children(Node* n, const LayoutNodeDesc& d, Includes& includes) {
-    auto* list = dynamic_cast<ListView*>(n);
-    auto* scroll = dynamic_cast<ScrollView*>(n);
+// A list view takes its children as items, any other scroll view into its inner container.
+void add_children(Node* n, ScrollView* scroll, ListView* list, const LayoutNodeDesc& d,
+                  Includes& includes) {
     for (const LayoutNodeDesc& c : d.children) {
         Node* child = build(c, includes);
         if (list)
@@ -206,9 +207,12 @@ void add_children(Node* n, const LayoutNodeDesc& d, Includes& includes) {
 Node* build(const LayoutNodeDesc& d, Includes& includes) {
     auto it = makers().find(d.type);
     Node* n = it == makers().end() ? Node::create() : it->second(d, includes);
-    apply_common(n, d);
-    add_children(n, d, includes);
-    if (auto* list = dynamic_cast<ListView*>(n)) list->refresh_view();
+    // The node's kind is asked once: most nodes are no scroll view.
+    auto* scroll = dynamic_cast<ScrollView*>(n);
+    auto* list = scroll ? dynamic_cast<ListView*>(scroll) : nullptr;
+    apply_common(n, scroll, d);
+    add_children(n, scroll, list, d, includes);
+    if (list) list->refresh_view();
     return n;
 }
 
