@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <random>
 #include <sstream>
+#include <string_view>
 
 namespace host {
 namespace {
@@ -37,7 +38,8 @@ constexpr int kContinueCode = 12;
 constexpr int kGiveUpCode = 11;
 constexpr float kSwipeCells = 0.5f;
 constexpr const char* kTapContinue = "button_tap_continue";
-constexpr const char* kLayerName = "layer_game_current";
+// Compared several times a frame: a view, so its length is known.
+constexpr std::string_view kLayerName = "layer_game_current";
 
 // The whole frames a wait of `seconds` may step.
 int frames_in(double seconds) {
@@ -156,7 +158,7 @@ void LevelSimulator::seed_streams(unsigned rules, unsigned effects) {
 LayerGame* LevelSimulator::running_layer() {
     plat::MissRecord::Quiet probe; // the bot's look-ups are not the game's
     plat::Scene* scene = plat::Stage::get().running_scene();
-    return scene ? dynamic_cast<LayerGame*>(scene->find(kLayerName)) : nullptr;
+    return scene ? dynamic_cast<LayerGame*>(scene->find(std::string(kLayerName))) : nullptr;
 }
 
 std::uint64_t LevelSimulator::board_hash() {
