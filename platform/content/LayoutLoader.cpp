@@ -153,24 +153,31 @@ Node* make_file(const LayoutNodeDesc& d, Includes& includes) {
 
 using Maker = Node* (*)(const LayoutNodeDesc&, Includes&);
 
-const std::map<std::string, Maker>& makers() {
-    static const std::map<std::string, Maker> kMakers = {
-        {"Node", [](const LayoutNodeDesc&, Includes&) { return Node::create(); }},
-        {"Layer", [](const LayoutNodeDesc&, Includes&) -> Node* { return Layer::create(); }},
-        {"Sprite", make_sprite},
-        {"ImageView", make_image_view},
-        {"Button", make_button},
-        {"Text", make_text},
-        {"TextBMFont", make_bitmap_text},
-        {"LoadingBar", make_loading_bar},
-        {"Panel", make_panel},
-        {"ScrollView", make_scroll_view},
-        {"ListView", make_list_view},
-        {"Particle", make_particle},
-        {"Skeleton", make_skeleton},
-        {"File", make_file},
+// A node type's maker, and whether what it makes can be a scroll view (an included file's root
+// can be anything); the nodes of the other types are never asked.
+struct Kind {
+    Maker make;
+    bool may_scroll = false;
+};
+
+const std::map<std::string, Kind>& kinds() {
+    static const std::map<std::string, Kind> kKinds = {
+        {"Node", {[](const LayoutNodeDesc&, Includes&) { return Node::create(); }}},
+        {"Layer", {[](const LayoutNodeDesc&, Includes&) -> Node* { return Layer::create(); }}},
+        {"Sprite", {make_sprite}},
+        {"ImageView", {make_image_view}},
+        {"Button", {make_button}},
+        {"Text", {make_text}},
+        {"TextBMFont", {make_bitmap_text}},
+        {"LoadingBar", {make_loading_bar}},
+        {"Panel", {make_panel}},
+        {"ScrollView", {make_scroll_view, true}},
+        {"ListView", {make_list_view, true}},
+        {"Particle", {make_particle}},
+        {"Skeleton", {make_skeleton}},
+        {"File", {make_file, true}},
     };
-    return kMakers;
+    return kKinds;
 }
 
 // `scroll` is the node as a scroll view (null for any other node).
@@ -205,10 +212,11 @@ void add_children(Node* n, ScrollView* scroll, ListView* list, const LayoutNodeD
 }
 
 Node* build(const LayoutNodeDesc& d, Includes& includes) {
-    auto it = makers().find(d.type);
-    Node* n = it == makers().end() ? Node::create() : it->second(d, includes);
-    // The node's kind is asked once: most nodes are no scroll view.
-    auto* scroll = dynamic_cast<ScrollView*>(n);
+    auto it = kinds().find(d.type);
+    const bool known = it != kinds().end();
+    Node* n = known ? it->second.make(d, includes) : Node::create();
+    // Asked once, and only of the types that can make a scroll view.
+    auto* scroll = known && it->second.may_scroll ? dynamic_cast<ScrollView*>(n) : nullptr;
     auto* list = scroll ? dynamic_cast<ListView*>(scroll) : nullptr;
     apply_common(n, scroll, d);
     add_children(n, scroll, list, d, includes);
