@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <random>
 #include <sstream>
+#include <string_view>
 
 namespace host {
 namespace {
@@ -37,7 +38,8 @@ constexpr int kContinueCode = 12;
 constexpr int kGiveUpCode = 11;
 constexpr float kSwipeCells = 0.5f;
 constexpr const char* kTapContinue = "button_tap_continue";
-constexpr const char* kLayerName = "layer_game_current";
+// Compared several times a frame: a view, so its length is known.
+constexpr std::string_view kLayerName = "layer_game_current";
 
 // The whole frames a wait of `seconds` may step.
 int frames_in(double seconds) {
@@ -156,7 +158,7 @@ void LevelSimulator::seed_streams(unsigned rules, unsigned effects) {
 LayerGame* LevelSimulator::running_layer() {
     plat::MissRecord::Quiet probe; // the bot's look-ups are not the game's
     plat::Scene* scene = plat::Stage::get().running_scene();
-    return scene ? dynamic_cast<LayerGame*>(scene->find(kLayerName)) : nullptr;
+    return scene ? dynamic_cast<LayerGame*>(scene->find(std::string(kLayerName))) : nullptr;
 }
 
 std::uint64_t LevelSimulator::board_hash() {
@@ -260,9 +262,12 @@ bool LevelSimulator::has_ended() const {
 }
 
 bool LevelSimulator::is_continue_offered() const {
+    return is_attached() && is_continue_shown();
+}
+
+bool LevelSimulator::is_continue_shown() const {
     plat::MissRecord::Quiet probe;
-    return is_attached() && layer_->board->fail_pending == 0 &&
-           layer_->child_by_name(DialogContinue::kName);
+    return layer_->board->fail_pending == 0 && layer_->child_by_name(DialogContinue::kName);
 }
 
 bool LevelSimulator::is_tap_continue_shown() const {
@@ -271,11 +276,12 @@ bool LevelSimulator::is_tap_continue_shown() const {
     return tap && tap->is_visible();
 }
 
-bool LevelSimulator::is_settled() const {
-    if (has_ended()) return true;
+bool LevelSimulator::is_wait_over(bool until_end) const {
     const GameBoard& board = *layer_->board;
+    if (board.end_done) return true;
+    if (until_end) return false;
     // The board takes no touch while a piece still moves, so the bot waits for that too.
-    return (board.is_idle() && !board.is_any_piece_animating()) || is_continue_offered() ||
+    return (board.is_idle() && !board.is_any_piece_animating()) || is_continue_shown() ||
            (board.passed && is_tap_continue_shown());
 }
 
@@ -345,7 +351,8 @@ bool LevelSimulator::wait_settled(double limit, bool until_end) {
     const double started = harness_.now();
     const int most = frames_in(limit);
     int frame = 0;
-    for (; until_end ? !has_ended() : !is_settled(); ++frame) {
+    // The layer is attached at every test: checked above and after each frame.
+    for (; !is_wait_over(until_end); ++frame) {
         if (frame >= most) {
             // The wait's own counts and the quiet time since the last event tell a cascade
             // that goes on from a turn-cycle step that never returns.

@@ -123,8 +123,12 @@ public:
 
 private:
     struct Watch; // what the frame before showed
-    bool is_settled() const;
+    // For an attached layer: whether a wait is over (the level ended or, unless the wait is
+    // for the end, the board settled).
+    bool is_wait_over(bool until_end) const;
     bool is_continue_offered() const;
+    // For an attached layer: the continue dialog is up and no failure pending.
+    bool is_continue_shown() const;
     bool is_tap_continue_shown() const;
     bool has_ended() const;
     void observe_frame(Watch& watch, MoveCounters& counters);

@@ -113,6 +113,7 @@ void PanelDown::of_init_charge() {
     charge_spine = plat::SkeletonNode::create(base + ".skel", base + ".atlas", 1.0f);
     if (!charge_spine) return;
     charge_spine->set_animation(0, "act_0_idle", true);
+    charge_bone = charge_spine->find_bone(kChargeBone);
     holder->add_child(charge_spine);
     charge_label = plat::BitmapLabel::create(printed("0/%d", of_charge_need(g->current_level), 0),
                                              "number/fnt_brown.fnt");
@@ -255,9 +256,11 @@ void PanelDown::update(float) {
 
 void PanelDown::of_place_charge_label() {
     if (!charge_spine || !charge_label) return;
-    static const std::string bone_name = kChargeBone; // asked every frame: built once
-    if (auto bone = charge_spine->bone_position(bone_name))
-        charge_label->set_position(bone->x, bone->y - 20);
+    // Asked every frame: by the bone's number once found; a missing bone by name, so that each
+    // frame notes the miss.
+    const auto bone = charge_bone >= 0 ? charge_spine->bone_position(charge_bone)
+                                       : charge_spine->bone_position(kChargeBone);
+    if (bone) charge_label->set_position(bone->x, bone->y - 20);
 }
 
 void PanelDown::of_refresh_charge() {

@@ -61,6 +61,7 @@ public:
     plat::Node* charge_container = nullptr; // "node_role_charge_container"
     plat::SkeletonNode* charge_spine = nullptr;
     plat::BitmapLabel* charge_label = nullptr;
+    int charge_bone = -1; // the label's bone in the charge skeleton, found once
     std::array<std::int32_t, 3> shown_charges{-1, -1, -1}; // cat, dog, hamster
     plat::SkeletonNode* role_spine = nullptr;
     double last_act_time = 0;

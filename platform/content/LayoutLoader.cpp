@@ -153,27 +153,35 @@ Node* make_file(const LayoutNodeDesc& d, Includes& includes) {
 
 using Maker = Node* (*)(const LayoutNodeDesc&, Includes&);
 
-const std::map<std::string, Maker>& makers() {
-    static const std::map<std::string, Maker> kMakers = {
-        {"Node", [](const LayoutNodeDesc&, Includes&) { return Node::create(); }},
-        {"Layer", [](const LayoutNodeDesc&, Includes&) -> Node* { return Layer::create(); }},
-        {"Sprite", make_sprite},
-        {"ImageView", make_image_view},
-        {"Button", make_button},
-        {"Text", make_text},
-        {"TextBMFont", make_bitmap_text},
-        {"LoadingBar", make_loading_bar},
-        {"Panel", make_panel},
-        {"ScrollView", make_scroll_view},
-        {"ListView", make_list_view},
-        {"Particle", make_particle},
-        {"Skeleton", make_skeleton},
-        {"File", make_file},
+// A node type's maker, and whether what it makes can be a scroll view (an included file's root
+// can be anything); the nodes of the other types are never asked.
+struct Kind {
+    Maker make;
+    bool may_scroll = false;
+};
+
+const std::map<std::string, Kind>& kinds() {
+    static const std::map<std::string, Kind> kKinds = {
+        {"Node", {[](const LayoutNodeDesc&, Includes&) { return Node::create(); }}},
+        {"Layer", {[](const LayoutNodeDesc&, Includes&) -> Node* { return Layer::create(); }}},
+        {"Sprite", {make_sprite}},
+        {"ImageView", {make_image_view}},
+        {"Button", {make_button}},
+        {"Text", {make_text}},
+        {"TextBMFont", {make_bitmap_text}},
+        {"LoadingBar", {make_loading_bar}},
+        {"Panel", {make_panel}},
+        {"ScrollView", {make_scroll_view, true}},
+        {"ListView", {make_list_view, true}},
+        {"Particle", {make_particle}},
+        {"Skeleton", {make_skeleton}},
+        {"File", {make_file, true}},
     };
-    return kMakers;
+    return kKinds;
 }
 
-void apply_common(Node* n, const LayoutNodeDesc& d) {
+// `scroll` is the node as a scroll view (null for any other node).
+void apply_common(Node* n, ScrollView* scroll, const LayoutNodeDesc& d) {
     if (d.type != "File" || !d.name.empty()) n->set_name(d.name);
     if (d.tag != Node::kNoTag) n->set_tag(d.tag);
     n->set_position(d.x, d.y);
@@ -184,14 +192,14 @@ void apply_common(Node* n, const LayoutNodeDesc& d) {
     n->set_visible(d.visible);
     n->set_opacity(std::uint8_t(d.opacity));
     n->set_color({d.red, d.green, d.blue});
-    if (auto* w = dynamic_cast<Widget*>(n); w && d.touch) w->set_touch_enabled(*d.touch);
-    if (auto* v = dynamic_cast<ScrollView*>(n); v && !d.props["inner_size"].is_null())
-        v->set_inner_size(size_of(d.props["inner_size"]));
+    if (auto* w = d.touch ? dynamic_cast<Widget*>(n) : nullptr) w->set_touch_enabled(*d.touch);
+    if (scroll && !d.props["inner_size"].is_null())
+        scroll->set_inner_size(size_of(d.props["inner_size"]));
 }
 
-void add_children(Node* n, const LayoutNodeDesc& d, Includes& includes) {
-    auto* list = dynamic_cast<ListView*>(n);
-    auto* scroll = dynamic_cast<ScrollView*>(n);
+// A list view takes its children as items, any other scroll view into its inner container.
+void add_children(Node* n, ScrollView* scroll, ListView* list, const LayoutNodeDesc& d,
+                  Includes& includes) {
     for (const LayoutNodeDesc& c : d.children) {
         Node* child = build(c, includes);
         if (list)
@@ -204,11 +212,15 @@ void add_children(Node* n, const LayoutNodeDesc& d, Includes& includes) {
 }
 
 Node* build(const LayoutNodeDesc& d, Includes& includes) {
-    auto it = makers().find(d.type);
-    Node* n = it == makers().end() ? Node::create() : it->second(d, includes);
-    apply_common(n, d);
-    add_children(n, d, includes);
-    if (auto* list = dynamic_cast<ListView*>(n)) list->refresh_view();
+    auto it = kinds().find(d.type);
+    const bool known = it != kinds().end();
+    Node* n = known ? it->second.make(d, includes) : Node::create();
+    // Asked once, and only of the types that can make a scroll view.
+    auto* scroll = known && it->second.may_scroll ? dynamic_cast<ScrollView*>(n) : nullptr;
+    auto* list = scroll ? dynamic_cast<ListView*>(scroll) : nullptr;
+    apply_common(n, scroll, d);
+    add_children(n, scroll, list, d, includes);
+    if (list) list->refresh_view();
     return n;
 }
 

@@ -144,19 +144,29 @@ std::string SkeletonNode::attachment(const std::string& slot) const {
 }
 
 std::optional<Vec2> SkeletonNode::bone_position(const std::string& bone) const {
-    float x = 0, y = 0;
-    if (!data_->of_bone_position(bone, x, y)) {
+    const int index = find_bone(bone);
+    if (index < 0) {
         MissRecord::get().note(MissRecord::Kind::bone, bone, data_->of_path());
         return std::nullopt;
     }
-    return Vec2{x * scale_, y * scale_};
+    return bone_position(index);
+}
+
+std::optional<Vec2> SkeletonNode::bone_position(int bone) const {
+    const auto& bones = data_->of_bones();
+    if (bone < 0 || static_cast<std::size_t>(bone) >= bones.size()) return std::nullopt;
+    return Vec2{bones[bone].skeleton_x * scale_, bones[bone].skeleton_y * scale_};
 }
 
 void SkeletonNode::advance_content_time(float dt) {
     double scaled = double(dt) * time_scale_;
     if (!(scaled > 0)) return;
-    // Nearly every skeleton plays on one track: nothing to set aside for the frame.
-    if (tracks_.size() == 1) return advance_track(tracks_.front().first, scaled);
+    // Nearly every skeleton plays on one track, whose animation mostly runs on within its
+    // pass: nothing to set aside for the frame.
+    if (tracks_.size() == 1) {
+        if (advance_within_pass(tracks_.front().second, scaled)) return;
+        return advance_track(tracks_.front().first, scaled);
+    }
     // The tracks as the frame began (an animation's end may add or clear tracks); nearly
     // always a few, kept off the heap.
     std::array<int, 8> few;
@@ -171,6 +181,25 @@ void SkeletonNode::advance_content_time(float dt) {
         keys[count++] = entry.first;
     for (std::size_t i = 0; i < count; ++i)
         advance_track(keys[i], scaled);
+}
+
+SkeletonNode::Horizon SkeletonNode::horizon_of(const Track& track) {
+    const Entry& c = *track.current;
+    const bool held = !c.loop && c.passes > 0;
+    const double until_end = held ? kNever : c.duration - c.pass_time;
+    if (track.queue.empty()) return {until_end, kNever};
+    const Entry& next = track.queue.front();
+    return {until_end,
+            next.delay > 0 ? std::max(0.0, next.delay - c.time) : (held ? 0.0 : until_end)};
+}
+
+bool SkeletonNode::advance_within_pass(Track& track, double dt) {
+    if (!track.current) return false;
+    const auto [until_end, until_next] = horizon_of(track);
+    if (!(dt + kTimeEpsilon < until_end && dt + kTimeEpsilon < until_next)) return false;
+    track.current->time += dt;
+    track.current->pass_time += dt;
+    return true;
 }
 
 void SkeletonNode::advance_track(int index, double dt) {
@@ -192,20 +221,9 @@ void SkeletonNode::advance_track(int index, double dt) {
             start_next(track);
             continue;
         }
+        if (advance_within_pass(track, dt)) return;
         Entry& c = *track.current;
-        bool held = !c.loop && c.passes > 0;
-        double until_end = held ? kNever : c.duration - c.pass_time;
-        double until_next = kNever;
-        if (!track.queue.empty()) {
-            const Entry& next = track.queue.front();
-            until_next =
-                next.delay > 0 ? std::max(0.0, next.delay - c.time) : (held ? 0.0 : until_end);
-        }
-        if (dt + kTimeEpsilon < until_end && dt + kTimeEpsilon < until_next) {
-            c.time += dt;
-            c.pass_time += dt;
-            return;
-        }
+        const auto [until_end, until_next] = horizon_of(track);
         if (until_end <= until_next) {
             double used = std::max(0.0, until_end);
             dt = std::max(0.0, dt - used);

@@ -75,6 +75,10 @@ public:
 
     // The bone's position in the skeleton's own coordinates; none for an unknown bone.
     std::optional<Vec2> bone_position(const std::string& bone) const;
+    // The bone's number, for asking its position every frame without a look-up by name; -1
+    // for an unknown bone (nothing noted). A number out of range has no position.
+    int find_bone(const std::string& bone) const { return data_->find_bone(bone); }
+    std::optional<Vec2> bone_position(int bone) const;
 
     void set_complete_listener(CompleteListener listener) { listener_ = std::move(listener); }
     // A scale that is no finite positive number stops the tracks.
@@ -114,6 +118,16 @@ private:
     bool knows_animation(const std::string& name) const;
     Entry make_entry(const std::string& name, bool loop, float delay) const;
     void start_next(Track& track);
+    // Seconds until the current animation's pass ends and until the queued one starts (never
+    // when none is queued); the track has a current animation.
+    struct Horizon {
+        double until_end;
+        double until_next;
+    };
+    static Horizon horizon_of(const Track& track);
+    // Moves the current animation on by dt when nothing ends or starts within it; false (and
+    // nothing changed) otherwise, and on a track with no current animation.
+    static bool advance_within_pass(Track& track, double dt);
     void advance_track(int index, double dt);
     // Ends the current pass; false when the listener changed the track.
     bool end_pass(int index, Track& track);

@@ -107,6 +107,30 @@ TEST_F(LayoutLoaderTest, FindFindAllAndNestedFiles) {
     EXPECT_EQ(empty->child_count(), 0u);
 }
 
+// An included file's root may be a list or a scroll view: the including node's own children
+// and inner size go where that kind of node takes them.
+TEST_F(LayoutLoaderTest, AnIncludedListOrScrollRootTakesTheIncludingNodesChildren) {
+    FileUtils::get().set_overlay("csb/list.csb",
+                                 R"({"root": {"type": "ListView", "name": "list"}})");
+    FileUtils::get().set_overlay(
+        "csb/scroll.csb",
+        R"({"root": {"type": "ScrollView", "name": "scroll", "size": [100, 100]}})");
+    FileUtils::get().set_overlay("csb/holder.csb", R"({"root": {"children": [
+        {"type": "File", "file": "csb/list.csb", "children": [{"name": "a"}, {"name": "b"}]},
+        {"type": "File", "file": "csb/scroll.csb", "inner_size": [900, 50],
+         "children": [{"name": "inside"}]}]}})");
+    Node* root = LayoutLoader::create_node("csb/holder.csb");
+    ASSERT_TRUE(root);
+    auto* list = dynamic_cast<ListView*>(root->find("list"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->item_count(), 2u);
+    EXPECT_EQ(list->item(1)->name(), "b");
+    auto* scroll = dynamic_cast<ScrollView*>(root->find("scroll"));
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(scroll->inner_size(), (Size{900, 100}));
+    EXPECT_EQ(scroll->find("inside")->parent(), scroll->inner_container());
+}
+
 TEST_F(LayoutLoaderTest, EachLoadBuildsFreshNodes) {
     Node* a = LayoutLoader::create_node("csb/dialog.csb");
     Node* b = LayoutLoader::create_node("csb/dialog.csb");

@@ -92,6 +92,14 @@ TEST_F(SkeletonNodeTest, BonesSkinsAttachmentsAndMixes) {
     ASSERT_TRUE(bone);
     EXPECT_EQ(*bone, (Vec2{10, 100})); // scale 2
     EXPECT_FALSE(node->bone_position("bone_none"));
+    // By number: the same position as by name; an unknown bone has number -1, and numbers out
+    // of range have no position.
+    const int number = node->find_bone("bone_progress_number_pos");
+    EXPECT_EQ(number, 1);
+    EXPECT_EQ(node->bone_position(number), bone);
+    EXPECT_EQ(node->find_bone("bone_none"), -1);
+    for (int out : {-1, 2})
+        EXPECT_FALSE(node->bone_position(out));
     EXPECT_FALSE(node->set_skin("red"));
     EXPECT_TRUE(node->set_skin("blue"));
     EXPECT_EQ(node->skin(), "blue");
