@@ -47,33 +47,43 @@ constexpr float kAreaLight = 0.3f;  // seconds a waiting square's light lasts
 constexpr float kCoinJump = 0.5f;   // seconds of the add-coin jump
 constexpr std::uint8_t kTouchLightOpacity = 120;
 
-std::string text_of(int value) {
-    return std::to_string(value);
+// Each argument's word, appended in place: the effects record a call for nearly every cleared
+// square, so no word is made as a text of its own where it need not be.
+template <class Number> void append_number(std::string& text, Number value) {
+    char digits[24];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
-std::string text_of(std::int64_t value) {
-    return std::to_string(value);
+void append_word(std::string& text, int value) {
+    append_number(text, value);
 }
-std::string text_of(bool value) {
-    return value ? "1" : "0";
+void append_word(std::string& text, std::int64_t value) {
+    append_number(text, value);
 }
-std::string text_of(const std::string& value) {
-    return value;
+void append_word(std::string& text, bool value) {
+    text += value ? '1' : '0';
 }
-std::string text_of(GridPos p) {
-    return BoardEffects::square_text(p);
+void append_word(std::string& text, const std::string& value) {
+    text += value;
 }
-std::string text_of(Vec2 p) {
-    return "(" + PF::tostring(p.x) + "," + PF::tostring(p.y) + ")";
+void append_word(std::string& text, GridPos p) {
+    text += BoardEffects::square_text(p);
+}
+void append_word(std::string& text, Vec2 p) {
+    text += '(';
+    text += PF::tostring(p.x);
+    text += ',';
+    text += PF::tostring(p.y);
+    text += ')';
 }
 
 // The arguments of a call as one blank-separated text.
 template <class... Args> std::string args_text(const Args&... args) {
     std::string text;
-    const auto append = [&text](const std::string& word) {
+    const auto append = [&text](const auto& arg) {
         if (!text.empty()) text += ' ';
-        text += word;
+        append_word(text, arg);
     };
-    (append(text_of(args)), ...);
+    (append(args), ...);
     return text;
 }
 

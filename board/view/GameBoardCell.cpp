@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -76,9 +77,9 @@ void show_after(plat::Node* node, float seconds) {
 
 // The piece runs the steps, then leaves with clean-up: one motion for a sequence of tweens
 // and a removal (nearly every cleared piece leaves so).
-void leave_by(plat::Node* piece, std::vector<PieceMotion::Step> steps) {
-    piece->run_action(
-        PieceMotion::create(std::move(steps), [piece] { piece->remove_from_parent(true); }));
+void leave_by(plat::Node* piece, std::initializer_list<PieceMotion::Step> steps) {
+    piece->run_action(PieceMotion::create({steps.begin(), steps.size()},
+                                          [piece] { piece->remove_from_parent(true); }));
 }
 
 plat::Sprite* centred_sprite(const std::string& frame) {

@@ -5,18 +5,21 @@
 
 #include <algorithm>
 
-bool PieceMotion::init(std::vector<Step> steps, std::function<void()> on_end) {
-    for (Step& step : steps)
-        step.seconds = std::max(0.0f, step.seconds);
-    steps_ = std::move(steps);
+bool PieceMotion::init(std::span<const Step> steps, std::function<void()> on_end) {
+    if (steps.size() > kMaxSteps) return false;
+    step_count_ = steps.size();
+    for (std::size_t i = 0; i < step_count_; ++i) {
+        steps_[i] = steps[i];
+        steps_[i].seconds = std::max(0.0f, steps[i].seconds);
+    }
     on_end_ = std::move(on_end);
     return true;
 }
 
 double PieceMotion::duration() const {
     double total = 0;
-    for (const Step& step : steps_)
-        total += step.seconds;
+    for (std::size_t i = 0; i < step_count_; ++i)
+        total += steps_[i].seconds;
     return total;
 }
 
@@ -74,7 +77,7 @@ double PieceMotion::advance(double dt) {
     if (!target()) return 0;
     while (!is_stopped()) {
         if (!step_started_) {
-            if (index_ >= steps_.size()) break;
+            if (index_ >= step_count_) break;
             begin_step();
         }
         const double seconds = seconds_;

@@ -4,9 +4,11 @@
 #include "platform/runtime/EaseAction.h"
 #include "platform/runtime/Geometry.h"
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
-#include <vector>
+#include <span>
 
 // A piece's short scripted motion (the squash when it lands, the push away from a blast and
 // back, the shrink of a cleared piece): steps that each take the piece's position and its
@@ -25,10 +27,14 @@ public:
         std::optional<plat::EaseAction::Curve> curve;
     };
 
-    static PieceMotion* create(std::vector<Step> steps, std::function<void()> on_end = {}) {
-        return plat::create<PieceMotion>(std::move(steps), std::move(on_end));
+    // The steps are kept in the motion itself: at most this many (the landing squash's five).
+    static constexpr std::size_t kMaxSteps = 5;
+
+    // Null with more steps than that.
+    static PieceMotion* create(std::span<const Step> steps, std::function<void()> on_end = {}) {
+        return plat::create<PieceMotion>(steps, std::move(on_end));
     }
-    bool init(std::vector<Step> steps, std::function<void()> on_end);
+    bool init(std::span<const Step> steps, std::function<void()> on_end);
     // Moves a step's end point, for a finished motion that runs again elsewhere.
     void set_step_position(std::size_t index, plat::Vec2 position) {
         steps_[index].position = position;
@@ -57,6 +63,7 @@ private:
     bool step_started_ = false;
     plat::Vec2 position_from_, position_delta_;
     plat::Vec2 scale_from_, scale_delta_;
-    std::vector<Step> steps_;
+    std::size_t step_count_ = 0;
+    std::array<Step, kMaxSteps> steps_;
     std::function<void()> on_end_;
 };

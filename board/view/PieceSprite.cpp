@@ -28,6 +28,7 @@ constexpr LandStep kLandSteps[] = {
     {0.08f, 1.2f, 0.8f, -12}, {0.12f, 0.9f, 1.1f, 5}, {0.12f, 1.06f, 0.94f, -6},
     {0.12f, 0.97f, 1.03f, 2}, {0.12f, 1, 1, 0},
 };
+static_assert(std::size(kLandSteps) <= PieceMotion::kMaxSteps);
 
 constexpr float kPathSpeed = 436.36362f;
 constexpr float kPassedPathSpeed = 480;
@@ -197,8 +198,8 @@ PieceMotion* PieceSprite::bounce_motion(Vec2 away, Vec2 home) {
         bounce_->set_step_position(0, away);
         bounce_->set_step_position(1, home);
     } else {
-        bounce_ = PieceMotion::create({{0.08f, away, {}, {}}, {0.15f, home, {}, {}}},
-                                      [this] { bounce_end(); });
+        const PieceMotion::Step steps[] = {{0.08f, away, {}, {}}, {0.15f, home, {}, {}}};
+        bounce_ = PieceMotion::create(steps, [this] { bounce_end(); });
     }
     return bounce_.get();
 }
@@ -264,16 +265,16 @@ plat::Action* PieceSprite::land_action(Vec2 p) const {
 
 plat::Action* PieceSprite::get_land_action(Vec2 p) const {
     const float s = base_scale();
-    std::vector<PieceMotion::Step> steps;
-    for (std::size_t i = 0; i < std::size(kLandSteps); ++i) {
+    std::array<PieceMotion::Step, std::size(kLandSteps)> steps;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
         const LandStep& step = kLandSteps[i];
         PieceMotion::Step squash{
             step.seconds, Vec2{p.x, p.y + step.dy * s}, Vec2{step.sx * s, step.sy * s}, {}};
         if (i < 2)
             squash.curve = i == 0 ? EaseAction::Curve::sine_out : EaseAction::Curve::sine_in_out;
-        steps.push_back(squash);
+        steps[i] = squash;
     }
-    return PieceMotion::create(std::move(steps));
+    return PieceMotion::create(steps);
 }
 
 plat::Action* PieceSprite::path_step(std::size_t i, float speed, float cell) const {

@@ -103,6 +103,14 @@ TEST(PieceMotion, MovesAndCallsExactlyAsTheSequenceOfTweensItReplaces) {
             expect_same_run(steps, run);
 }
 
+TEST(PieceMotion, TakesAtMostItsRoomOfSteps) {
+    plat::testkit::Harness h;
+    const std::vector<PieceMotion::Step> most(PieceMotion::kMaxSteps, kPush[0]);
+    const std::vector<PieceMotion::Step> too_many(PieceMotion::kMaxSteps + 1, kPush[0]);
+    EXPECT_NE(PieceMotion::create(most), nullptr);
+    EXPECT_EQ(PieceMotion::create(too_many), nullptr);
+}
+
 TEST(PieceMotion, AStoppedMotionMovesAndCallsNothingMore) {
     plat::testkit::Harness h;
     plat::RefPtr<plat::Node> node(plat::Node::create());
