@@ -10,11 +10,14 @@ void FallSquares::fill(const LevelModel& model) {
     rows_ = std::max(model.row_count, 0);
     cols_ = std::max(model.column_count, 0);
     flags_.assign(static_cast<std::size_t>((rows_ + 2) * (cols_ + 2)), 0);
-    for (int row = 0; row < rows_; ++row) {
-        const CellGrid::Row& line = model.cells[row];
-        std::uint8_t* out = &flags_[static_cast<std::size_t>(index(row, 0))];
-        for (int col = 0; col < cols_; ++col)
-            out[col] = read(*line[col]);
+    // Locals only in the loop: a byte store may alias any member, which would be read again.
+    const int rows = rows_;
+    const int cols = cols_;
+    std::uint8_t* out = &flags_[static_cast<std::size_t>(index(0, 0))];
+    for (int row = 0; row < rows; ++row, out += cols + 2) {
+        const CellGrid::Slot* square = model.cells[row].begin();
+        for (int col = 0; col < cols; ++col)
+            out[col] = read(*square[col]);
     }
 }
 

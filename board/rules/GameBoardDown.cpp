@@ -189,8 +189,8 @@ void GameBoard::update_downing_step2(float dt) {
             if (PieceSprite* piece = piece_sprites[row][col]; piece && piece->downing)
                 in_air_.emplace_back(GridPos(row, col), piece);
     int ended = 0;
-    for (const auto& [at, piece] : in_air_)
-        of_down_step_piece(at, piece, dt, ended);
+    for (auto& [at, piece] : in_air_)
+        at = of_down_step_piece(at, piece, dt, ended);
     const int moved = static_cast<int>(in_air_.size());
     const bool all_ended = moved > 0 && moved == ended;
     if ((all_ended || (moved == 0 && falling)) && is_down_ended()) {
@@ -201,19 +201,20 @@ void GameBoard::update_downing_step2(float dt) {
     of_mid_fall_check(ended);
 }
 
-void GameBoard::of_down_step_piece(GridPos at, PieceSprite* piece, float dt, int& ended) {
-    if (piece_sprites[at.row][at.col] != piece) return;
-    if (!piece->dd_update_downing_pos(dt)) return;
+// Returns the square the piece stands on after its step.
+GridPos GameBoard::of_down_step_piece(GridPos at, PieceSprite* piece, float dt, int& ended) {
+    if (piece_sprites[at.row][at.col] != piece) return at;
+    if (!piece->dd_update_downing_pos(dt)) return at;
     const GridPos to = dd_find_pos_to(at.row, at.col);
     if (!g->level_model->is_inside(to.row, to.col)) {
         piece->set_downing_hold(false);
         piece->dd_land();
         ++ended;
-        return;
+        return at;
     }
     if (!of_waited(vacated_at[to.row][to.col], kFallingWait)) {
         piece->set_downing_hold(true);
-        return;
+        return at;
     }
     piece->set_downing_hold(false);
     of_down_move(at, to);
@@ -222,6 +223,7 @@ void GameBoard::of_down_step_piece(GridPos at, PieceSprite* piece, float dt, int
         piece->dd_reset_downing_to(of_cell_center(to.row, to.col));
     else
         of_down_launch(piece, at, to);
+    return to;
 }
 
 // The fall has ended when no spawner waits for a piece, no piece waits for a square and no
@@ -245,16 +247,18 @@ void GameBoard::of_mid_fall_check(int ended) {
     if (ended < 1 || now - fall_check_time <= kMidCheckGap) return;
     fall_check_time = now;
     LevelModel& model = *g->level_model;
-    const float in_air = kInAirShare * cell_size[0];
     for (int row = 0; row < model.row_count; ++row)
         for (int col = 0; col < model.column_count; ++col) {
             BoardCell& cell = *model.cells[row][col];
-            const PieceSprite* piece = piece_sprites[row][col];
-            const bool flying = piece && piece->downing &&
-                                is_farther_than(piece->position(), piece->fall_target, in_air);
-            const bool idle_bomb = cell.tool == BoardCell::SPECIAL_BOMB && !cell.active;
-            cell.excluded = flying || idle_bomb;
+            cell.excluded = cell.tool == BoardCell::SPECIAL_BOMB && !cell.active;
         }
+    // The pieces in flight now are this frame's falling pieces, each on the square its step
+    // left it on: no other piece set off since they were gathered.
+    const float in_air = kInAirShare * cell_size[0];
+    for (const auto& [at, piece] : in_air_)
+        if (piece_sprites[at.row][at.col] == piece && piece->downing &&
+            is_farther_than(piece->position(), piece->fall_target, in_air))
+            model.cells[at.row][at.col]->excluded = 1;
     int n = 0;
     if (mid_match_pending && !of_waited(mid_match_due, kMidMatchStale)) {
         if (of_waited(mid_match_due, 0)) {

@@ -394,7 +394,7 @@ private:
     void of_down_refill(int row, int col);
     void of_down_from(GridPos at);
     void of_down_launch(PieceSprite* piece, GridPos from, GridPos to);
-    void of_down_step_piece(GridPos at, PieceSprite* piece, float dt, int& ended);
+    GridPos of_down_step_piece(GridPos at, PieceSprite* piece, float dt, int& ended);
     bool is_down_ended() const;
     void of_mid_fall_check(int ended);
     void of_settle_clear_after(float seconds);
