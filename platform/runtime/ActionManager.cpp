@@ -8,10 +8,6 @@
 
 namespace plat {
 
-bool ActionManager::is_active(const Entry& entry) {
-    return entry.action->run_serial_ == entry.serial;
-}
-
 void ActionManager::release(const Entry& entry) {
     entry.target->release();
     entry.action->release();
@@ -30,12 +26,25 @@ void ActionManager::add(Action* action, Node* target) {
     action->start_with_target(target);
 }
 
-void ActionManager::retire(Action* action) {
+// The entry of a run (entries are in serial order); the end when it is not listed.
+std::size_t ActionManager::index_of(std::uint64_t serial) const {
+    const auto found = std::lower_bound(
+        entries_.begin(), entries_.end(), serial,
+        [](const Entry& entry, std::uint64_t value) { return entry.serial < value; });
+    return found != entries_.end() && found->serial == serial
+               ? static_cast<std::size_t>(found - entries_.begin())
+               : entries_.size();
+}
+
+void ActionManager::retire(Action* action, std::size_t index) {
+    if (index < entries_.size()) {
+        entries_[index].first_frame = kRetired;
+        first_hole_ = std::min(first_hole_, index);
+    }
     auto& list = action->run_target_->actions_;
     list.erase(std::find(list.begin(), list.end(), action));
     action->run_serial_ = 0;
     action->run_target_ = nullptr;
-    has_retired_ = true;
     action->stop();
 }
 
@@ -63,34 +72,36 @@ std::size_t ActionManager::count() const {
 void ActionManager::step(double dt, std::uint64_t frame) {
     stepping_ = true;
     next_frame_ = frame + 1;
-    // Entries added during the loop are appended and belong to the next frame. No entry is
-    // erased while stepping, so its references keep the action and its node alive.
+    // Entries added during the loop are appended and belong to the next frame; retired ones
+    // are never due. No entry is erased while stepping, so its references keep the action
+    // and its node alive.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& entry = entries_[i];
-        if (!is_active(entry) || entry.first_frame > frame || !entry.target->is_running()) continue;
+        if (entry.first_frame > frame || !entry.target->is_running()) continue;
         Action* action = entry.action;
         const std::uint64_t serial = entry.serial;
         action->advance(dt);
-        if (action->run_serial_ == serial && action->is_done()) retire(action);
+        if (action->run_serial_ == serial && action->is_done()) retire(action, i);
     }
     stepping_ = false;
     compact();
 }
 
 void ActionManager::compact() {
-    if (stepping_ || !has_retired_) return;
-    has_retired_ = false;
+    if (stepping_ || first_hole_ >= entries_.size()) return;
+    const std::size_t start = first_hole_;
+    first_hole_ = kNoHole;
     // Finished entries are moved out before they are released: releasing may delete nodes,
     // whose destructors come back here. The list they go to keeps its room between calls, so
     // stopping an action allocates nothing once the list has grown.
     std::vector<Entry> finished;
     finished.swap(spare_);
-    std::size_t kept = 0;
-    for (const Entry& entry : entries_) {
-        if (is_active(entry))
-            entries_[kept++] = entry;
+    std::size_t kept = start;
+    for (std::size_t i = start; i < entries_.size(); ++i) {
+        if (is_active(entries_[i]))
+            entries_[kept++] = entries_[i];
         else
-            finished.push_back(entry);
+            finished.push_back(entries_[i]);
     }
     entries_.resize(kept);
     for (const Entry& entry : finished)
@@ -102,8 +113,11 @@ void ActionManager::compact() {
 void ActionManager::clear() {
     std::vector<Entry> all;
     all.swap(entries_);
+    first_hole_ = kNoHole;
+    // These entries are no longer listed, so what a stop may have retired meanwhile is told
+    // by the action itself.
     for (const Entry& entry : all)
-        if (is_active(entry)) retire(entry.action);
+        if (entry.action->run_serial_ == entry.serial) retire(entry.action);
     next_frame_ = 1;
     for (const Entry& entry : all)
         release(entry);

@@ -60,6 +60,11 @@ void Node::add_child(Node* child, int z, const std::string& name) {
 
 void Node::insert_child(Node* child) {
     child->arrival_ = next_arrival();
+    // Most children go on top of their siblings: that is checked first, without a search.
+    if (children_.empty() || children_.back()->z_ <= child->z_) {
+        children_.push_back(child);
+        return;
+    }
     auto at = std::upper_bound(children_.begin(), children_.end(), child->z_,
                                [](int z, const Node* n) { return z < n->z_; });
     children_.insert(at, child);

@@ -1,27 +1,9 @@
 #include "platform/runtime/Ref.h"
 
-#include "platform/runtime/PointerSet.h"
 #include "platform/runtime/RefPool.h"
 #include "platform/runtime/ReleasePool.h"
 
 namespace plat {
-namespace {
-
-// Never destroyed, so objects released during static destruction still find it.
-PointerSet& registry() {
-    static auto* live = new PointerSet();
-    return *live;
-}
-
-} // namespace
-
-Ref::Ref() {
-    registry().insert(this);
-}
-
-Ref::~Ref() {
-    registry().erase(this);
-}
 
 void* Ref::operator new(std::size_t size) {
     return RefPool::allocate(size);
@@ -37,11 +19,11 @@ Ref* Ref::autorelease() {
 }
 
 bool is_live(const void* p) {
-    return p && registry().contains(p);
+    return RefPool::is_held(p);
 }
 
 std::size_t live_count() {
-    return registry().size();
+    return RefPool::held_count();
 }
 
 } // namespace plat

@@ -7,8 +7,9 @@ namespace plat {
 
 // Base of every object the scene graph shares: nodes, actions, input handlers, views.
 // Reference counted: a new object starts at 1 and is deleted when the count drops to 0.
-// Every live object is listed in a registry so tests can check that game objects' plain
-// pointers still name something (`is_live`) and that nothing leaks (`live_count`).
+// The pool the objects come from knows every live one (RefPool), so tests can check that game
+// objects' plain pointers still name something (`is_live`) and that nothing leaks
+// (`live_count`).
 class Ref {
 public:
     Ref(const Ref&) = delete;
@@ -27,14 +28,14 @@ public:
     static void operator delete(void* p, std::size_t size);
 
 protected:
-    Ref();
-    virtual ~Ref();
+    Ref() = default;
+    virtual ~Ref() = default;
 
 private:
     int count_ = 1;
 };
 
-// True while an object whose Ref part starts at `p` is alive. The plat base class must be the
+// True while an object that starts at `p` is alive. The plat base class must be the
 // first base of a game class for its pointer to be found (single inheritance always is).
 bool is_live(const void* p);
 std::size_t live_count();

@@ -432,6 +432,43 @@ TEST_F(Actions, SubclassedIntervalActionGetsProgressUpToExactlyOne) {
     EXPECT_EQ(seen.back(), 1.0f);
 }
 
+// A timed action whose end also stops another action, on another node.
+class StopsAnother : public plat::IntervalAction {
+public:
+    bool init(Node* node, Action* other) {
+        node_ = node;
+        other_ = other;
+        return IntervalAction::init(1);
+    }
+    void stop() override {
+        if (is_stopped()) return;
+        IntervalAction::stop();
+        node_->stop_action(other_);
+    }
+
+private:
+    Node* node_ = nullptr;
+    Action* other_ = nullptr;
+};
+
+TEST_F(Actions, ResetEndsActionsThatStopEachOtherOnceEach) {
+    // Nodes outside the running scene: their actions wait, so the reset itself ends them.
+    plat::RefPtr<Node> first(Node::create());
+    plat::RefPtr<Node> second(Node::create());
+    int calls = 0;
+    Action* late = act::sequence({act::delay(1), act::call([&] { ++calls; })});
+    first->run_action(act::delay(1));
+    first->run_action(plat::create<StopsAnother>(second.get(), late));
+    second->run_action(late);
+    second->run_action(act::delay(1));
+    h.step(3);
+    plat::Stage::get().reset();
+    EXPECT_EQ(first->running_action_count(), 0u);
+    EXPECT_EQ(second->running_action_count(), 0u);
+    EXPECT_EQ(plat::Stage::get().actions().count(), 0u);
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(Actions, NullPartsAreSkippedOrRefused) {
     EXPECT_EQ(act::repeat(nullptr, 3), nullptr);
     EXPECT_EQ(act::ease(EaseAction::Curve::quad_in, nullptr), nullptr);

@@ -43,4 +43,34 @@ TEST(RefPool, HeldBlocksKeepTheirBytesThroughMixedSizesAndReuse) {
         plat::RefPool::deallocate(h.block, h.size);
 }
 
+// A block is held from the moment it is handed out until it is given back, and only at its
+// start: not inside it, not once freed (until handed out again), never for other addresses.
+TEST(RefPool, BlocksAreHeldExactlyWhileHandedOut) {
+    const std::size_t before = plat::RefPool::held_count();
+    int on_stack = 0;
+    EXPECT_FALSE(plat::RefPool::is_held(nullptr));
+    EXPECT_FALSE(plat::RefPool::is_held(&on_stack));
+    for (const std::size_t size : {std::size_t{24}, std::size_t{48}, std::size_t{64},
+                                   std::size_t{200}, std::size_t{512}, std::size_t{700}}) {
+        SCOPED_TRACE(size);
+        auto* a = static_cast<unsigned char*>(plat::RefPool::allocate(size));
+        auto* b = static_cast<unsigned char*>(plat::RefPool::allocate(size));
+        EXPECT_TRUE(plat::RefPool::is_held(a));
+        EXPECT_TRUE(plat::RefPool::is_held(b));
+        EXPECT_FALSE(plat::RefPool::is_held(a + 16));
+        EXPECT_FALSE(plat::RefPool::is_held(a + size - 1));
+        EXPECT_EQ(plat::RefPool::held_count(), before + 2);
+        plat::RefPool::deallocate(a, size);
+        EXPECT_FALSE(plat::RefPool::is_held(a));
+        EXPECT_TRUE(plat::RefPool::is_held(b));
+        EXPECT_EQ(plat::RefPool::held_count(), before + 1);
+        auto* again = static_cast<unsigned char*>(plat::RefPool::allocate(size));
+        EXPECT_TRUE(plat::RefPool::is_held(again));
+        plat::RefPool::deallocate(again, size);
+        plat::RefPool::deallocate(b, size);
+        EXPECT_FALSE(plat::RefPool::is_held(b));
+        EXPECT_EQ(plat::RefPool::held_count(), before);
+    }
+}
+
 } // namespace
