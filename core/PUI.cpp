@@ -113,13 +113,13 @@ plat::Node* PUI::of_create_movie_by_csb_repeatforever(plat::Node* parent, const 
 plat::Node* PUI::movie(plat::Node* parent, const std::string& file, int z, float x, float y,
                        float scale, Play play) {
     if (!parent || file.empty()) return nullptr;
-    plat::Node* node = plat::LayoutLoader::create_node(file);
+    const plat::LayoutLoader::WithTimeline built = plat::LayoutLoader::create_with_timeline(file);
+    plat::Node* node = built.node;
     if (!node) return nullptr;
     node->set_position(x, y);
     node->set_scale(scale);
     parent->add_child(node, z);
-    plat::Timeline* timeline = plat::LayoutLoader::create_timeline(file);
-    if (!timeline) return node;
+    plat::Timeline* timeline = built.timeline;
     node->run_action(timeline);
     timeline->play(play == Play::loop);
     if (play == Play::once)

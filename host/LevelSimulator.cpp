@@ -265,9 +265,11 @@ bool LevelSimulator::is_continue_offered() const {
     return is_attached() && is_continue_shown();
 }
 
+// Asked every frame of a wait: the dialog is looked for only once the failure is handled.
 bool LevelSimulator::is_continue_shown() const {
+    if (layer_->board->fail_pending != 0) return false;
     plat::MissRecord::Quiet probe;
-    return layer_->board->fail_pending == 0 && layer_->child_by_name(DialogContinue::kName);
+    return layer_->child_by_name(DialogContinue::kName);
 }
 
 bool LevelSimulator::is_tap_continue_shown() const {

@@ -224,18 +224,29 @@ Node* build(const LayoutNodeDesc& d, Includes& includes) {
     return n;
 }
 
+// The document's root with its subtree; the file is where the nesting of included files starts.
+Node* build_root(const LayoutDocument& doc, const std::string& layout_file) {
+    Includes includes{layout_file};
+    return build(doc.of_root(), includes);
+}
+
 } // namespace
 
 Node* LayoutLoader::create_node(const std::string& layout_file) {
     auto doc = LayoutCache::get().load(layout_file);
-    if (!doc) return nullptr;
-    Includes includes{layout_file};
-    return build(doc->of_root(), includes);
+    return doc ? build_root(*doc, layout_file) : nullptr;
 }
 
 Timeline* LayoutLoader::create_timeline(const std::string& layout_file) {
     auto doc = LayoutCache::get().load(layout_file);
     return doc ? Timeline::create(doc->of_timeline()) : nullptr;
+}
+
+LayoutLoader::WithTimeline LayoutLoader::create_with_timeline(const std::string& layout_file) {
+    auto doc = LayoutCache::get().load(layout_file);
+    Node* node = doc ? build_root(*doc, layout_file) : nullptr;
+    if (!node) return {};
+    return {node, Timeline::create(doc->of_timeline())};
 }
 
 Timeline* LayoutLoader::play_on_descendant(Node* root, const std::string& name,

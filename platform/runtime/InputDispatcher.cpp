@@ -10,16 +10,31 @@
 namespace plat {
 namespace {
 
-// Nodes with handlers in draw order; hidden subtrees are left out when `visible_only`.
-void walk_draw_order(Node* node, bool visible_only, std::vector<Node*>& out) {
-    if (visible_only && !node->is_visible()) return;
-    const auto& children = node->children();
-    auto child = children.begin();
-    for (; child != children.end() && (*child)->z_order() < 0; ++child)
-        walk_draw_order(*child, visible_only, out);
-    out.push_back(node);
-    for (; child != children.end(); ++child)
-        walk_draw_order(*child, visible_only, out);
+// A node's place in draw order, as a path from the scene down: each level holds 2i+1 for the
+// i-th child taken, and the last holds 2k for the node itself, drawn after its k children with
+// a negative z. Paths compare as the walk would visit the nodes. Empty when the node is not in
+// `scene`, or (when `visible_only`) it or an ancestor is hidden.
+void path_in_draw_order(const Node* node, const Node* scene, bool visible_only,
+                        std::vector<std::size_t>& out) {
+    out.clear();
+    const auto& own = node->children();
+    out.push_back(2 * static_cast<std::size_t>(
+                          std::partition_point(own.begin(), own.end(),
+                                               [](const Node* c) { return c->z_order() < 0; }) -
+                          own.begin()));
+    for (const Node* at = node;; at = at->parent()) {
+        if (visible_only && !at->is_visible()) break;
+        if (at == scene) {
+            std::reverse(out.begin(), out.end());
+            return;
+        }
+        const Node* parent = at->parent();
+        if (!parent) break;
+        const auto& siblings = parent->children();
+        const auto index = std::find(siblings.begin(), siblings.end(), at) - siblings.begin();
+        out.push_back(2 * static_cast<std::size_t>(index) + 1);
+    }
+    out.clear();
 }
 
 } // namespace
@@ -62,23 +77,30 @@ void InputDispatcher::remove_handlers_of(Node* node) {
 std::vector<RefPtr<InputHandler>> InputDispatcher::front_to_back(bool touches) const {
     Scene* scene = Stage::get().running_scene();
     if (!scene || handlers_.empty()) return {};
-    std::vector<Node*> order;
-    walk_draw_order(scene, touches, order);
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i]->input_order_ = i + 1;
-    std::vector<RefPtr<InputHandler>> picked;
+    struct Placed {
+        const RefPtr<InputHandler>* handler;
+        std::size_t begin, end; // its node's path in `paths`
+    };
+    std::vector<Placed> placed;
+    std::vector<std::size_t> paths;
+    std::vector<std::size_t> path;
     for (const RefPtr<InputHandler>& handler : handlers_) {
         const bool is_touch = dynamic_cast<TouchHandler*>(handler.get()) != nullptr;
         if (is_touch != touches || !handler->is_enabled()) continue;
-        if (handler->node_->input_order_ == 0 || !handler->node_->is_running()) continue;
-        picked.push_back(handler);
+        if (!handler->node_->is_running()) continue;
+        path_in_draw_order(handler->node_, scene, touches, path);
+        if (path.empty()) continue;
+        placed.push_back({&handler, paths.size(), paths.size() + path.size()});
+        paths.insert(paths.end(), path.begin(), path.end());
     }
-    std::stable_sort(picked.begin(), picked.end(),
-                     [](const RefPtr<InputHandler>& a, const RefPtr<InputHandler>& b) {
-                         return a->node_->input_order_ > b->node_->input_order_;
-                     });
-    for (Node* node : order)
-        node->input_order_ = 0;
+    std::stable_sort(placed.begin(), placed.end(), [&paths](const Placed& a, const Placed& b) {
+        return std::lexicographical_compare(paths.begin() + b.begin, paths.begin() + b.end,
+                                            paths.begin() + a.begin, paths.begin() + a.end);
+    });
+    std::vector<RefPtr<InputHandler>> picked;
+    picked.reserve(placed.size());
+    for (const Placed& p : placed)
+        picked.push_back(*p.handler);
     return picked;
 }
 

@@ -147,6 +147,18 @@ TEST_F(LayoutLoaderTest, MissingOrMalformedGivesNull) {
     EXPECT_FALSE(LayoutLoader::create_node("csb/broken.csb"));
     EXPECT_FALSE(LayoutLoader::create_timeline("csb/broken.csb"));
     EXPECT_FALSE(LayoutLoader::create_node(""));
+    for (const char* file : {"csb/none.csb", "csb/broken.csb", ""}) {
+        const LayoutLoader::WithTimeline built = LayoutLoader::create_with_timeline(file);
+        EXPECT_FALSE(built.node || built.timeline) << file;
+    }
+}
+
+TEST_F(LayoutLoaderTest, NodeWithTimelineIsTheLayoutsTreeAndTimeline) {
+    const LayoutLoader::WithTimeline built = LayoutLoader::create_with_timeline("csb/dialog.csb");
+    ASSERT_TRUE(built.node && built.timeline);
+    EXPECT_TRUE(built.node->find("button_close"));
+    EXPECT_EQ(built.timeline->frame_count(), 45);
+    EXPECT_FALSE(built.timeline->is_playing());
 }
 
 TEST_F(LayoutLoaderTest, ValuesOfTheWrongKindReadAsDefaults) {

@@ -98,6 +98,47 @@ TEST_F(Input, NonSwallowingClaimersShareTheTouch) {
               (std::vector<std::string>{"hud began", "game began", "hud ended", "game ended"}));
 }
 
+// Nested nodes on both sides of their parent in draw order, equal z among siblings, and a
+// hidden branch: touches and keys reach them front to back, hidden ones only by key.
+TEST_F(Input, NestedHandlersAreAskedInReverseDrawOrder) {
+    auto child = [](Layer* parent, const std::string& name, int z) {
+        Layer* l = Layer::create();
+        l->set_name(name);
+        parent->add_child(l, z);
+        return l;
+    };
+    Layer* board = layer("board", 0);
+    Layer* top = child(board, "top", 3);
+    const std::vector<Layer*> nodes{
+        layer("hud", 5),           child(top, "top_over", 1), top,   child(top, "top_under", -1),
+        child(board, "a", 0),      child(board, "b", 0),      board, child(board, "shadow", -1),
+        child(board, "under", -2), layer("back", -1)};
+    for (Layer* l : nodes) {
+        touches(l, true, false);
+        keys(l, false);
+    }
+    Layer* hidden = child(top, "hidden", 2);
+    hidden->set_visible(false);
+    touches(hidden, true, false);
+    keys(hidden, false);
+    const std::vector<std::string> touch_order{"hud", "top_over", "top",    "top_under", "b",
+                                               "a",   "board",    "shadow", "under",     "back"};
+    const std::vector<std::string> key_order{"hud", "hidden", "top_over", "top",   "top_under", "b",
+                                             "a",   "board",  "shadow",   "under", "back"};
+    h.touch_down({1, 1});
+    std::vector<std::string> expected;
+    for (const std::string& name : touch_order)
+        expected.push_back(name + " began");
+    EXPECT_EQ(log, expected);
+    h.touch_cancel({1, 1});
+    log.clear();
+    expected.clear();
+    h.back();
+    for (const std::string& name : key_order)
+        expected.push_back(name + " key 6");
+    EXPECT_EQ(log, expected);
+}
+
 TEST_F(Input, HiddenDisabledAndDetachedHandlersTakeNoPart) {
     Layer* hidden = layer("hidden", 3);
     touches(hidden, true, true);
