@@ -187,7 +187,6 @@ private:
     std::uint64_t arrival_ = 0;
     std::vector<Node*> children_;
     std::string name_;
-    std::uint64_t input_order_ = 0; // scratch for the dispatcher's front-to-back walk
 };
 
 } // namespace plat
