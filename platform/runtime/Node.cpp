@@ -9,6 +9,7 @@
 #include "platform/runtime/Stage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -20,8 +21,28 @@ std::uint64_t next_arrival() {
     return ++counter;
 }
 
-std::vector<RefPtr<Node>> snapshot(const std::vector<Node*>& nodes) {
-    return {nodes.begin(), nodes.end()};
+// Visits the nodes as they stand, each held for the walk, since a visit may change the list.
+// A few are held on the stack, so most walks allocate nothing. They are let go in list order,
+// as a held copy of the list would let them go.
+template <class Visit> void for_each_held(const std::vector<Node*>& nodes, Visit visit) {
+    constexpr std::size_t kFew = 16;
+    const std::size_t count = nodes.size();
+    if (count == 0) return;
+    if (count > kFew) {
+        const std::vector<RefPtr<Node>> held(nodes.begin(), nodes.end());
+        for (const RefPtr<Node>& node : held)
+            visit(node.get());
+        return;
+    }
+    std::array<Node*, kFew> held;
+    for (std::size_t i = 0; i < count; ++i) {
+        held[i] = nodes[i];
+        held[i]->retain();
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        visit(held[i]);
+    for (std::size_t i = 0; i < count; ++i)
+        held[i]->release();
 }
 
 } // namespace
@@ -136,8 +157,7 @@ void Node::remove_child_by_tag(int tag, bool cleanup) {
 }
 
 void Node::remove_all_children(bool cleanup) {
-    for (const RefPtr<Node>& child : snapshot(children_))
-        remove_child(child.get(), cleanup);
+    for_each_held(children_, [&](Node* child) { remove_child(child, cleanup); });
 }
 
 void Node::detach_child(Node* child, bool cleanup) {
@@ -156,8 +176,7 @@ void Node::cleanup() {
     stage.actions().stop_all(this);
     if (in_scheduler_) stage.scheduler().unschedule_all(this);
     if (has_handlers_) stage.input().remove_handlers_of(this);
-    for (const RefPtr<Node>& child : snapshot(children_))
-        child->cleanup();
+    for_each_held(children_, [](Node* child) { child->cleanup(); });
 }
 
 void Node::set_z_order(int z) {
@@ -226,15 +245,17 @@ void Node::enter_tree() {
     running_ = true;
     RefPtr<Node> keep(this);
     on_enter();
-    for (const RefPtr<Node>& child : snapshot(children_))
+    for_each_held(children_, [this](Node* child) {
         if (running_ && child->parent_ == this) child->enter_tree();
+    });
 }
 
 void Node::exit_tree() {
     if (!running_) return;
     RefPtr<Node> keep(this);
-    for (const RefPtr<Node>& child : snapshot(children_))
+    for_each_held(children_, [this](Node* child) {
         if (child->parent_ == this) child->exit_tree();
+    });
     on_exit();
     running_ = false;
 }
